@@ -1,7 +1,9 @@
 #pragma once
 // A stand-in for the typewriter window: logs every effect a command asks for, in order. Moving
 // the carriage and refreshing the status line do what the window does with the state, so the
-// clamp and the status texts can be checked too.
+// status texts can be checked too.
+
+#include <gtest/gtest.h>
 
 #include <QString>
 #include <string>
@@ -51,8 +53,16 @@ class Rekorder : public Rueckmeldung {
         Protokoll.push_back("zelle " + std::to_string(zeile) + " " + std::to_string(spalte));
     }
     void bildzeichnen() override { Protokoll.push_back("bildzeichnen"); }
+    // The window's carriage clamps the cursor to the page as a last guard. A command must keep
+    // the cursor on the page itself, so a cursor found outside it here fails the test instead of
+    // being clamped quietly.
     void bewegeschlitten() override {
         Protokoll.push_back("bewegeschlitten");
+        if (z_.akt_Spalte < 0 || z_.akt_Spalte > z_.Spalten_max || z_.akt_Zeile < 0 ||
+            z_.akt_Zeile > z_.Zeilen_max) {
+            ADD_FAILURE() << "the carriage moves with the cursor outside the page: line "
+                          << z_.akt_Zeile << ", column " << z_.akt_Spalte;
+        }
         ::bewegeschlitten(z_);
     }
     void UpdateStatusPanel() override {

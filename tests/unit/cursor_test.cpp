@@ -11,16 +11,19 @@
 using Protokoll = std::vector<std::string>;
 using Toene = std::vector<int>;
 
+// A jump that moves plays sound 2, shows the new column and moves the carriage; at the line's
+// ends, with nowhere to go, nothing happens at all.
 TEST(Wortsprung, NachLinksUndNachRechts) {
     struct Fall {
         const char* name;
         void (*sprung)(Zustand&, Rueckmeldung&);
-        const char* zeile;
+        QString zeile;
         int von, nach;
     };
-    //                 0         1         2
-    //                 0123456789012345678901234
-    const char* text = "Ein Haus,  das   steht";
+    //                    0         1         2
+    //                    0123456789012345678901234
+    const QString text = "Ein Haus,  das   steht";
+    const QString wort_bis_zum_ende = QString(50, u' ') + QString(11, u'x');
     const Fall faelle[] = {
         {"left inside a word", aWortendeExecute, text, 6, 4},
         {"left from just after a word", aWortendeExecute, text, 9, 4},
@@ -29,56 +32,33 @@ TEST(Wortsprung, NachLinksUndNachRechts) {
         {"left in the first word", aWortendeExecute, text, 2, 0},
         {"left with only blanks before", aWortendeExecute, "     x", 5, 0},
         {"punctuation joins a word", aWortendeExecute, "ab,cd", 4, 0},
+        {"left in a word that starts at column 0", aWortendeExecute, "abcdef", 4, 0},
+        {"left on column 0", aWortendeExecute, "abc", 0, 0},
         {"right inside a word, its comma included", aWortanfangExecute, text, 5, 8},
         {"right from a word's end across the gap", aWortanfangExecute, text, 8, 11},
         {"right from a blank", aWortanfangExecute, text, 9, 11},
         {"right into the last word", aWortanfangExecute, text, 14, 17},
         {"right with only blanks after", aWortanfangExecute, text, 21, 60},
         {"right inside a word", aWortanfangExecute, "ab,cd", 0, 4},
+        {"right in a word that runs to the end", aWortanfangExecute, wort_bis_zum_ende, 52, 60},
+        {"right on a full line", aWortanfangExecute, QString(61, u'x'), 0, 60},
+        {"right on the last column", aWortanfangExecute, wort_bis_zum_ende, 60, 60},
     };
     for (const Fall& f : faelle) {
         Zustand z = Standardzustand();
         z.akt_Zeile = 7;
         z.akt_Spalte = f.von;
-        Schreibe(z, 7, 0, QString::fromUtf8(f.zeile));
+        Schreibe(z, 7, 0, f.zeile);
         Rekorder r(z);
         f.sprung(z, r);
         EXPECT_EQ(z.akt_Spalte, f.nach) << f.name;
+        if (f.nach == f.von) {
+            EXPECT_TRUE(r.Protokoll.empty()) << f.name;
+            continue;
+        }
         EXPECT_EQ(r.Protokoll, (Protokoll{"Sound 2", "UpdateStatusPanel", "bewegeschlitten"}))
             << f.name;
-        EXPECT_EQ(r.Status[0].Spalte, QStringLiteral("Spalte %1 von 61").arg(f.nach + 1));
-    }
-}
-
-TEST(Wortsprung, AnDenRaendernDerZeile) {
-    const QString wort_bis_zum_ende = QString(50, u' ') + QString(11, u'x');
-    struct Fall {
-        const char* name;
-        void (*sprung)(Zustand&, Rueckmeldung&);
-        QString zeile;
-        int von, nach;
-        Toene toene;
-    };
-    const Fall faelle[] = {
-        {"left on column 0", aWortendeExecute, "abc", 0, 0, {}},
-        {"right on the last column", aWortanfangExecute, wort_bis_zum_ende, 60, 60, {}},
-        {"right in a word that runs to the end",
-         aWortanfangExecute,
-         wort_bis_zum_ende,
-         52,
-         60,
-         {2}},
-        {"left in a word that starts at column 0", aWortendeExecute, "abcdef", 4, 0, {2}},
-        {"right on a full line", aWortanfangExecute, QString(61, u'x'), 0, 60, {2}},
-    };
-    for (const Fall& f : faelle) {
-        Zustand z = Standardzustand();
-        z.akt_Spalte = f.von;
-        Schreibe(z, 0, 0, f.zeile);
-        Rekorder r(z);
-        f.sprung(z, r);
-        EXPECT_EQ(z.akt_Spalte, f.nach) << f.name;
-        EXPECT_EQ(r.Sounds(), f.toene) << f.name;
+        EXPECT_EQ(r.Status[0].Spalte, QStringLiteral("Spalte %1 von 61").arg(f.nach + 1)) << f.name;
     }
 }
 

@@ -76,6 +76,42 @@ TEST(ZeichenLoeschen, AmZeilenendeUndAufEinerLeerenZelle) {
     EXPECT_TRUE(r.Zwischenspeicherungen().empty()) << "an unsaved document has no interim save";
 }
 
+// A line full up to its last column: everything right of the gap moves one column left with its
+// attribute and overstrikes, and the last cell comes free. Both delete commands close the gap.
+TEST(ZeichenLoeschen, InEinerBisZurLetztenSpalteVollenZeile) {
+    struct Fall {
+        const char* name;
+        void (*befehl)(Zustand&, Rueckmeldung&);
+        int spalte;
+    };
+    for (const Fall& f : {Fall{"Ctrl+Del on column 5", Zeichen_loeschen, 5},
+                          Fall{"Ctrl+Backspace on column 6", Zeichen_loeschen_Backspace, 6}}) {
+        Zustand z = Zweiseitig(f.spalte);
+        for (int c = 0; c <= 60; ++c) {
+            z.BuchstabenFeld(2, c) = {static_cast<char16_t>(u'0' + c % 10),
+                                      static_cast<std::uint8_t>(c % 6)};
+        }
+        Zeichen_zaehlen(z);
+        const int zahl = z.Zeichenzahl;
+        const Zustand vorher = z;
+        z.XFeld[6] = {u'/', 0, 60, 2, 1};  // on the last cell
+        Rekorder r(z);
+        f.befehl(z, r);
+        for (int c = 0; c < 5; ++c) {
+            EXPECT_EQ(z.BuchstabenFeld(2, c), vorher.BuchstabenFeld(2, c)) << f.name << " " << c;
+        }
+        for (int c = 5; c < 60; ++c) {
+            EXPECT_EQ(z.BuchstabenFeld(2, c), vorher.BuchstabenFeld(2, c + 1))
+                << f.name << " " << c;
+        }
+        EXPECT_EQ(z.BuchstabenFeld(2, 60), TBuchstabe{}) << f.name;
+        EXPECT_EQ(z.XFeld[6], (XBuchstabe{u'/', 0, 59, 2, 1})) << f.name;
+        EXPECT_EQ(z.Zeichenzahl, zahl - 1) << f.name;
+        EXPECT_EQ(z.akt_Spalte, 5) << f.name;
+        EXPECT_EQ(Zeilentext(z, 3), "unten") << f.name;
+    }
+}
+
 TEST(ZeichenLoeschen, DieZaehlungWirdNieNegativ) {
     Zustand z = Zweiseitig(0);
     z.Zeichenzahl = 0;
@@ -190,11 +226,17 @@ TEST(LeerzeichenEinfuegen, AufDerFreienLetztenSpalte) {
     EXPECT_EQ(r.Sounds(), Toene{2});
 }
 
-TEST(LeerzeichenEinfuegen, EinUeberschlagAmZeilenendeFaelltNichtAusDerZeile) {
+// An overstrike pushed into the last column stays on its character; one pushed beyond the line
+// stands on no cell and goes.
+TEST(LeerzeichenEinfuegen, UeberschlaegeBisZurLetztenSpalteBleibenDahinterFallenSieWeg) {
     Zustand z = Zweiseitig(3);
+    Schreibe(z, 2, 59, "!");
+    z.XFeld[8] = {u'.', 0, 59, 2, 1};  // on the !
     z.XFeld[9] = {u'~', 0, 60, 2, 1};  // left on a blank cell by a file
     Rekorder r(z);
     Leerzeichen_einfuegen(z, r);
+    EXPECT_EQ(z.BuchstabenFeld(2, 60).Zeichen, u'!');
+    EXPECT_EQ(z.XFeld[8], (XBuchstabe{u'.', 0, 60, 2, 1}));
     EXPECT_TRUE(z.XFeld[9].frei());
 }
 
@@ -219,6 +261,23 @@ TEST(LeerzeileEinfuegen, SchiebtDieZeilenDarunterHinunter) {
     EXPECT_EQ(z.akt_Zeile, 2);
     EXPECT_EQ(r.Protokoll, (Protokoll{"Zwischenspeichern: Zeile einfuegen", "zeichnen",
                                       "buchstaben_zeichnen", "Sound 7"}));
+}
+
+// An overstrike pushed onto the page's last line stays on its character; one pushed beyond the
+// page goes. The same places on the next page stay as they are.
+TEST(LeerzeileEinfuegen, UeberschlaegeBisZurLetztenZeileBleibenDahinterFallenSieWeg) {
+    Zustand z = Zweiseitig(4);
+    Schreibe(z, 63, 0, "vorletzte");
+    z.XFeld[6] = {u'_', 0, 0, 63, 1};  // on the v
+    z.XFeld[7] = {u'~', 0, 5, 64, 1};  // left on the blank last line by a file
+    z.XFeld[8] = {u'_', 0, 0, 63, 2};
+    Rekorder r(z);
+    Leerzeile_einfuegen(z, r);
+    EXPECT_EQ(Zeilentext(z, 64), "vorletzte");
+    EXPECT_EQ(z.XFeld[6], (XBuchstabe{u'_', 0, 0, 64, 1}));
+    EXPECT_TRUE(z.XFeld[7].frei());
+    EXPECT_EQ(z.XFeld[8], (XBuchstabe{u'_', 0, 0, 63, 2}));
+    EXPECT_EQ(r.Sounds(), Toene{7});
 }
 
 TEST(Lueckenbefehle, AbweisungenMitIhrenMeldungen) {

@@ -16,6 +16,8 @@
 #include <ostream>
 #include <vector>
 
+#include "model/Zustand.h"
+
 // One row of a format table: a field of `groesse` bytes at `offset`, little-endian.
 struct Feld {
     std::int64_t offset;
@@ -56,6 +58,76 @@ inline QByteArray Standardvorlage_Bild() {
                  {37, 4, 0xFBFBFB}, {41, 1, 1},  {42, 4, 0x808080}, {46, 4, 0xFFFFFF}, {50, 4, 10},
                  {54, 4, 1},        {58, 4, 1},  {62, 4, 0},        {66, 4, 0},        {70, 4, 1},
                  {74, 4, 64},       {78, 4, 60}});
+}
+
+// The page setup, cursor, editing time and page size that documents and templates store: set on
+// a state before saving, compared field by field with the state a load gives.
+struct Seitenangaben {
+    int Blattbreite_mm, Blatthoehe_mm, Rand_links, Rand_rechts, Rand_oben, Rand_unten;
+    QString Schriftart;
+    std::uint8_t Schriftindex;  // the table's index of Schriftart: expected, not set
+    int Zeichendichte, Zeilenabstand, Tabulatorweite;
+    Farbe Randfarbe;
+    bool Rand_fuellen;
+    Farbe Blattrahmenfarbe, Papierfarbe;
+    int Klingelabstand, akt_Zeile, akt_Spalte, akt_Seite;
+    int Bearbeitungszeit_Min, Bearbeitungszeit_Std;
+    int Seitenanzahl, Zeilen_max, Spalten_max;
+};
+
+inline void Seitenangaben_setzen(Zustand& z, const Seitenangaben& w) {
+    z.Blattbreite_mm = w.Blattbreite_mm;
+    z.Blatthoehe_mm = w.Blatthoehe_mm;
+    z.Rand_links = w.Rand_links;
+    z.Rand_rechts = w.Rand_rechts;
+    z.Rand_oben = w.Rand_oben;
+    z.Rand_unten = w.Rand_unten;
+    z.Schriftart = w.Schriftart;
+    z.Zeichendichte = w.Zeichendichte;
+    z.Zeilenabstand = w.Zeilenabstand;
+    z.Tabulatorweite = w.Tabulatorweite;
+    z.Randfarbe = w.Randfarbe;
+    z.Rand_fuellen = w.Rand_fuellen;
+    z.Blattrahmenfarbe = w.Blattrahmenfarbe;
+    z.Papierfarbe = w.Papierfarbe;
+    z.Klingelabstand = w.Klingelabstand;
+    z.akt_Zeile = w.akt_Zeile;
+    z.akt_Spalte = w.akt_Spalte;
+    z.akt_Seite = w.akt_Seite;
+    z.Bearbeitungszeit_Min = w.Bearbeitungszeit_Min;
+    z.Bearbeitungszeit_Std = w.Bearbeitungszeit_Std;
+    z.Seitenanzahl = w.Seitenanzahl;
+    z.Zeilen_max = w.Zeilen_max;
+    z.Spalten_max = w.Spalten_max;
+}
+
+inline void Seitenangaben_pruefen(const Zustand& z, const Seitenangaben& w) {
+#define TASTROLIX_FELD(name) EXPECT_EQ(z.name, w.name) << #name
+    TASTROLIX_FELD(Blattbreite_mm);
+    TASTROLIX_FELD(Blatthoehe_mm);
+    TASTROLIX_FELD(Rand_links);
+    TASTROLIX_FELD(Rand_rechts);
+    TASTROLIX_FELD(Rand_oben);
+    TASTROLIX_FELD(Rand_unten);
+    TASTROLIX_FELD(Schriftindex);
+    TASTROLIX_FELD(Schriftart);
+    TASTROLIX_FELD(Zeichendichte);
+    TASTROLIX_FELD(Zeilenabstand);
+    TASTROLIX_FELD(Tabulatorweite);
+    TASTROLIX_FELD(Randfarbe);
+    TASTROLIX_FELD(Rand_fuellen);
+    TASTROLIX_FELD(Blattrahmenfarbe);
+    TASTROLIX_FELD(Papierfarbe);
+    TASTROLIX_FELD(Klingelabstand);
+    TASTROLIX_FELD(akt_Zeile);
+    TASTROLIX_FELD(akt_Spalte);
+    TASTROLIX_FELD(akt_Seite);
+    TASTROLIX_FELD(Bearbeitungszeit_Min);
+    TASTROLIX_FELD(Bearbeitungszeit_Std);
+    TASTROLIX_FELD(Seitenanzahl);
+    TASTROLIX_FELD(Zeilen_max);
+    TASTROLIX_FELD(Spalten_max);
+#undef TASTROLIX_FELD
 }
 
 inline QByteArray Lesen(const QString& pfad) {

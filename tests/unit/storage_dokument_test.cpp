@@ -103,58 +103,43 @@ TEST_F(Dokumentordner, DreiSeitenHaben55678BytesUndDieZeilenLaufenUeberAlleSeite
 }
 
 TEST_F(Dokumentordner, LadenGibtJedeZelleJedenUeberschlagUndAlle23WerteZurueck) {
+    const Seitenangaben werte{.Blattbreite_mm = 297,
+                              .Blatthoehe_mm = 420,
+                              .Rand_links = 6,
+                              .Rand_rechts = 7,
+                              .Rand_oben = 8,
+                              .Rand_unten = 9,
+                              .Schriftart = QStringLiteral("GF Halda Smashed"),
+                              .Schriftindex = 5,
+                              .Zeichendichte = 12,
+                              .Zeilenabstand = 200,
+                              .Tabulatorweite = 4,
+                              .Randfarbe = RGB(1, 2, 3),
+                              .Rand_fuellen = false,
+                              .Blattrahmenfarbe = Systemfarbe(28),
+                              .Papierfarbe = RGB(0xCC, 0xDD, 0xEE),
+                              .Klingelabstand = 3,
+                              .akt_Zeile = 64,
+                              .akt_Spalte = 60,
+                              .akt_Seite = 2,
+                              .Bearbeitungszeit_Min = 59,
+                              .Bearbeitungszeit_Std = 1234,
+                              .Seitenanzahl = 2,
+                              .Zeilen_max = 64,
+                              .Spalten_max = 60};
     Zustand z = Briefzustand();
-    z.Seitenanzahl = 2;
     z.BuchstabenFeld.neu(130, 61);
     Schreibe(z, 129, 50, "Ende");
     z.XFeld.resize(7);
     z.XFeld[6] = {u'x', 3, 1, 2, 2};
-    z.Blattbreite_mm = 297;
-    z.Blatthoehe_mm = 420;
-    z.Rand_links = 6;
-    z.Rand_rechts = 7;
-    z.Rand_oben = 8;
-    z.Rand_unten = 9;
-    z.Schriftart = QStringLiteral("GF Halda Smashed");
-    z.Zeichendichte = 12;
-    z.Zeilenabstand = 200;
-    z.Tabulatorweite = 4;
-    z.Klingelabstand = 3;
-    z.akt_Zeile = 64;
-    z.akt_Spalte = 60;
-    z.akt_Seite = 2;
-    z.Bearbeitungszeit_Min = 59;
-    z.Bearbeitungszeit_Std = 1234;
+    Seitenangaben_setzen(z, werte);
     ASSERT_EQ(Speichern(z, Datei("a.qxt")), std::nullopt);
 
     Zustand g = Standardzustand();
     ASSERT_EQ(Laden(g, Datei("a.qxt")), std::nullopt);
     EXPECT_EQ(g.BuchstabenFeld, z.BuchstabenFeld);
     EXPECT_EQ(g.XFeld, z.XFeld);
-    EXPECT_EQ(g.Blattbreite_mm, 297);
-    EXPECT_EQ(g.Blatthoehe_mm, 420);
-    EXPECT_EQ(g.Rand_links, 6);
-    EXPECT_EQ(g.Rand_rechts, 7);
-    EXPECT_EQ(g.Rand_oben, 8);
-    EXPECT_EQ(g.Rand_unten, 9);
-    EXPECT_EQ(g.Schriftindex, 5);
-    EXPECT_EQ(g.Schriftart, "GF Halda Smashed");
-    EXPECT_EQ(g.Zeichendichte, 12);
-    EXPECT_EQ(g.Zeilenabstand, 200);
-    EXPECT_EQ(g.Tabulatorweite, 4);
-    EXPECT_EQ(g.Randfarbe, RGB(1, 2, 3));
-    EXPECT_FALSE(g.Rand_fuellen);
-    EXPECT_EQ(g.Blattrahmenfarbe, Systemfarbe(28));
-    EXPECT_EQ(g.Papierfarbe, RGB(0xCC, 0xDD, 0xEE));
-    EXPECT_EQ(g.Klingelabstand, 3);
-    EXPECT_EQ(g.akt_Zeile, 64);
-    EXPECT_EQ(g.akt_Spalte, 60);
-    EXPECT_EQ(g.akt_Seite, 2);
-    EXPECT_EQ(g.Bearbeitungszeit_Min, 59);
-    EXPECT_EQ(g.Bearbeitungszeit_Std, 1234);
-    EXPECT_EQ(g.Seitenanzahl, 2);
-    EXPECT_EQ(g.Zeilen_max, 64);
-    EXPECT_EQ(g.Spalten_max, 60);
+    Seitenangaben_pruefen(g, werte);
 }
 
 TEST_F(Dokumentordner, EinDokumentAndererGroesseKommtMitSeinerGroesse) {
@@ -174,17 +159,6 @@ TEST_F(Dokumentordner, EinDokumentAndererGroesseKommtMitSeinerGroesse) {
     EXPECT_EQ(z.BuchstabenFeld(2, 3).Zeichen, u'd');
     EXPECT_TRUE(z.XFeld.empty());
     EXPECT_EQ(z.Zeilen_max, 2);
-}
-
-TEST_F(Dokumentordner, EinSchriftindexAusserhalbDerTabelleLaesstDieSchriftartLeer) {
-    Zustand z = Briefzustand();
-    z.Schriftart = QStringLiteral("Arial");  // not in the table: stored as index 6
-    ASSERT_EQ(Speichern(z, Datei("a.qxt")), std::nullopt);
-    EXPECT_EQ(z.Schriftindex, 6);
-    Zustand g = Briefzustand();
-    ASSERT_EQ(Laden(g, Datei("a.qxt")), std::nullopt);
-    EXPECT_EQ(g.Schriftindex, 6);
-    EXPECT_TRUE(g.Schriftart.isEmpty());
 }
 
 // Every file that would leave the program inconsistent is refused with its reason, and the open

@@ -4,6 +4,7 @@
 
 #include "Fixtures.h"
 #include "model/Schrifttabelle.h"
+#include "storage/Dokumentdatei.h"
 #include "storage/Vorlage.h"
 #include "storage_Hilfen.h"
 
@@ -52,29 +53,32 @@ TEST_F(Vorlagenordner, StandardvorlageOhneVorlagenordnerSchreibtNirgendwohin) {
 }
 
 TEST_F(Vorlagenordner, SpeichernUndLadenGebenAlle22WerteZurueckMitBearbeitungszeitNull) {
+    Seitenangaben werte{.Blattbreite_mm = 297,
+                        .Blatthoehe_mm = 420,
+                        .Rand_links = 6,
+                        .Rand_rechts = 7,
+                        .Rand_oben = 8,
+                        .Rand_unten = 9,
+                        .Schriftart = QString::fromUtf8("Dislexiæ"),
+                        .Schriftindex = 3,
+                        .Zeichendichte = 12,
+                        .Zeilenabstand = 150,
+                        .Tabulatorweite = 8,
+                        .Randfarbe = RGB(1, 2, 3),
+                        .Rand_fuellen = false,
+                        .Blattrahmenfarbe = Systemfarbe(28),
+                        .Papierfarbe = RGB(250, 240, 230),
+                        .Klingelabstand = 5,
+                        .akt_Zeile = 11,
+                        .akt_Spalte = 12,
+                        .akt_Seite = 1,  // not stored in a template
+                        .Bearbeitungszeit_Min = 42,
+                        .Bearbeitungszeit_Std = 7,
+                        .Seitenanzahl = 1,
+                        .Zeilen_max = 126,
+                        .Spalten_max = 133};
     Zustand z = Standardzustand();
-    z.Blattbreite_mm = 297;
-    z.Blatthoehe_mm = 420;
-    z.Rand_links = 6;
-    z.Rand_rechts = 7;
-    z.Rand_oben = 8;
-    z.Rand_unten = 9;
-    z.Schriftart = QString::fromUtf8("Dislexiæ");
-    z.Zeichendichte = 12;
-    z.Zeilenabstand = 150;
-    z.Tabulatorweite = 8;
-    z.Randfarbe = RGB(1, 2, 3);
-    z.Rand_fuellen = false;
-    z.Blattrahmenfarbe = Systemfarbe(28);
-    z.Papierfarbe = RGB(250, 240, 230);
-    z.Klingelabstand = 5;
-    z.akt_Zeile = 11;
-    z.akt_Spalte = 12;
-    z.Bearbeitungszeit_Min = 42;
-    z.Bearbeitungszeit_Std = 7;
-    z.Seitenanzahl = 1;
-    z.Zeilen_max = 126;
-    z.Spalten_max = 133;
+    Seitenangaben_setzen(z, werte);
 
     ASSERT_EQ(Vorlage_Speichern(z, Datei("Brief.qxv")), std::nullopt);
     EXPECT_EQ(z.Schriftindex, 3);
@@ -88,29 +92,9 @@ TEST_F(Vorlagenordner, SpeichernUndLadenGebenAlle22WerteZurueckMitBearbeitungsze
     Zustand g = Standardzustand();
     g.Bearbeitungszeit_Min = 5;
     ASSERT_EQ(Vorlage_Laden(g, Datei("Brief.qxv")), std::nullopt);
-    EXPECT_EQ(g.Blattbreite_mm, 297);
-    EXPECT_EQ(g.Blatthoehe_mm, 420);
-    EXPECT_EQ(g.Rand_links, 6);
-    EXPECT_EQ(g.Rand_rechts, 7);
-    EXPECT_EQ(g.Rand_oben, 8);
-    EXPECT_EQ(g.Rand_unten, 9);
-    EXPECT_EQ(g.Schriftindex, 3);
-    EXPECT_EQ(g.Schriftart, QString::fromUtf8("Dislexiæ"));
-    EXPECT_EQ(g.Zeichendichte, 12);
-    EXPECT_EQ(g.Zeilenabstand, 150);
-    EXPECT_EQ(g.Tabulatorweite, 8);
-    EXPECT_EQ(g.Randfarbe, RGB(1, 2, 3));
-    EXPECT_FALSE(g.Rand_fuellen);
-    EXPECT_EQ(g.Blattrahmenfarbe, Systemfarbe(28));
-    EXPECT_EQ(g.Papierfarbe, RGB(250, 240, 230));
-    EXPECT_EQ(g.Klingelabstand, 5);
-    EXPECT_EQ(g.akt_Zeile, 11);
-    EXPECT_EQ(g.akt_Spalte, 12);
-    EXPECT_EQ(g.Bearbeitungszeit_Min, 0);
-    EXPECT_EQ(g.Bearbeitungszeit_Std, 0);
-    EXPECT_EQ(g.Seitenanzahl, 1);
-    EXPECT_EQ(g.Zeilen_max, 126);
-    EXPECT_EQ(g.Spalten_max, 133);
+    werte.Bearbeitungszeit_Min = 0;
+    werte.Bearbeitungszeit_Std = 0;
+    Seitenangaben_pruefen(g, werte);
     EXPECT_EQ(g.BuchstabenFeld.Zeilen(), 65) << "a template leaves the grid alone";
 }
 
@@ -125,15 +109,32 @@ TEST(Schrifttabelle, JederNameFuehrtZuSeinemIndexUndZurueck) {
     EXPECT_EQ(Schriftart_von(3).at(7), QChar(0x00E6));
 }
 
+// A font outside the table is stored as index 6, in documents and templates alike; loading it
+// leaves the font name empty.
 TEST_F(Vorlagenordner, EinSchriftindexAusserhalbDerTabelleLaesstDieSchriftartLeer) {
-    QByteArray bild = Standardvorlage_Bild();
-    Felder_setzen(bild, 0, {{24, 1, 6}});
-    Schreiben(Datei("x.qxv"), bild);
-    Zustand z = Standardzustand();
-    z.Schriftart = QStringLiteral("Courier New");
-    ASSERT_EQ(Vorlage_Laden(z, Datei("x.qxv")), std::nullopt);
-    EXPECT_EQ(z.Schriftindex, 6);
-    EXPECT_TRUE(z.Schriftart.isEmpty());
+    struct Format {
+        const char* name;
+        Dateifehler (*speichern)(Zustand&, const QString&);
+        Dateifehler (*laden)(Zustand&, const QString&);
+        qsizetype index_byte;  // where the font index stands in the file
+    };
+    const Format formate[] = {
+        {"a.qxt", Speichern, Laden, 12 + 65 * 61 * 4 + 500 * 16 + 24},
+        {"a.qxv", Vorlage_Speichern, Vorlage_Laden, 24},
+    };
+    for (const Format& f : formate) {
+        Zustand z = Standardzustand();
+        z.Schriftart = QStringLiteral("Arial");
+        ASSERT_EQ(f.speichern(z, Datei(f.name)), std::nullopt) << f.name;
+        EXPECT_EQ(z.Schriftindex, 6) << f.name;
+        EXPECT_EQ(Lesen(Datei(f.name)).at(f.index_byte), 6) << f.name;
+
+        Zustand g = Standardzustand();
+        g.Schriftart = QStringLiteral("Courier New");
+        ASSERT_EQ(f.laden(g, Datei(f.name)), std::nullopt) << f.name;
+        EXPECT_EQ(g.Schriftindex, 6) << f.name;
+        EXPECT_TRUE(g.Schriftart.isEmpty()) << f.name;
+    }
 }
 
 // A short template sets the fields it holds whole; a field cut off, and every field after it,

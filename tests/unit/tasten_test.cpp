@@ -173,65 +173,90 @@ TEST(FormKeyDown, EscapeZeichnetDieSeiteNeu) {
     EXPECT_EQ(r.Protokoll, (Protokoll{"zeichnen", "buchstaben_zeichnen", "UpdateStatusPanel"}));
 }
 
-TEST(FormKeyDown, RueckLeertDieZelleLinksUndTrittZurueck) {
-    Zustand z = an(2, 5);
-    Schreibe(z, 2, 0, "Hallo", rot);
-    Schreibe(z, 3, 4, "x");
-    z.Zeichenzahl = 6;
-    z.XFeld[1] = {u'/', 0, 4, 2, 1};  // on the o
-    z.XFeld[2] = {u'/', 0, 4, 3, 1};  // on the line below
-    Rekorder r(z);
-
-    FormKeyDown(z, r, Taste::Rueck, ohne);
-    EXPECT_EQ(Zeilentext(z, 2), "Hall");
-    EXPECT_EQ(z.BuchstabenFeld(2, 4), (TBuchstabe{u' ', rot})) << "the attribute stays";
-    EXPECT_TRUE(z.XFeld[1].frei());
-    EXPECT_EQ(z.XFeld[2].Zeichen, u'/');
-    EXPECT_EQ(z.Zeichenzahl, 5);
-    EXPECT_EQ(z.akt_Spalte, 4);
-    EXPECT_EQ(r.Protokoll, (Protokoll{"zeichnen", "buchstaben_zeichnen", "bildzeichnen",
-                                      "bewegeschlitten", "Sound 8", "UpdateStatusPanel"}));
-    EXPECT_EQ(r.Status[0].Spalte, QStringLiteral("Spalte 5 von 61"));
-    EXPECT_TRUE(r.Status[0].Zeichen.has_value());
-}
-
-TEST(FormKeyDown, RueckAufSpalte0NurDerTon) {
-    Zustand z = an(2, 0);
-    Schreibe(z, 2, 0, "H");
-    Rekorder r(z);
-    FormKeyDown(z, r, Taste::Rueck, ohne);
-    EXPECT_EQ(Zeilentext(z, 2), "H");
-    EXPECT_EQ(r.Protokoll, (Protokoll{"Sound 8", "UpdateStatusPanel"}));
-}
-
-TEST(FormKeyDown, EntfLeertDieZelleUnterDemWagenUndTrittWeiter) {
+// Backspace and Delete blank one cell as a typewriter's correction key does: nothing moves, the
+// attribute stays, the overstrikes on that cell go, and the count falls only for a character it
+// counted. Line 2 holds "Hallo" in red and a ! in the last column; there are overstrikes on the
+// second l, the o and the !, and one on the line below.
+TEST(FormKeyDown, RueckUndEntfLeerenEineZelle) {
     struct Fall {
-        int spalte, danach;
+        const char* name;
+        Taste taste;
+        int spalte;
+        int zahl;     // Zeichenzahl before the key
+        int geleert;  // the column blanked, or -1
+        int zahl_danach;
+        int spalte_danach;
+        std::string zeile_danach;
+        Protokoll protokoll;
     };
-    for (const Fall& f : {Fall{3, 4}, Fall{60, 60}}) {
-        Zustand z = an(0, f.spalte);
-        Schreibe(z, 0, f.spalte, "x");
-        z.Zeichenzahl = 1;
-        z.XFeld[7] = {u'-', 0, f.spalte, 0, 1};
+    const Protokoll rueck{"zeichnen", "buchstaben_zeichnen", "bildzeichnen", "bewegeschlitten",
+                          "Sound 8",  "UpdateStatusPanel"};
+    const Protokoll entf{"zeichnen", "buchstaben_zeichnen", "bildzeichnen", "bewegeschlitten",
+                         "Sound 9",  "UpdateStatusPanel"};
+    const std::string voll = "Hallo" + std::string(55, ' ') + "!";
+    const Fall faelle[] = {
+        {"Backspace blanks the cell left of the carriage", Taste::Rueck, 5, 7, 4, 6, 4,
+         "Hall" + std::string(56, ' ') + "!", rueck},
+        {"Backspace on column 0 only sounds",
+         Taste::Rueck,
+         0,
+         7,
+         -1,
+         7,
+         0,
+         voll,
+         {"Sound 8", "UpdateStatusPanel"}},
+        {"Backspace on a blank cell", Taste::Rueck, 8, 7, 7, 7, 7, voll, rueck},
+        {"Backspace with nothing counted", Taste::Rueck, 5, 0, 4, 0, 4,
+         "Hall" + std::string(56, ' ') + "!", rueck},
+        {"Backspace on a blank cell, nothing counted", Taste::Rueck, 8, 0, 7, 0, 7, voll, rueck},
+        {"Delete blanks the cell under the carriage and steps on", Taste::Entf, 3, 7, 3, 6, 4,
+         "Hal o" + std::string(55, ' ') + "!", entf},
+        {"Delete on the last column stays there", Taste::Entf, 60, 7, 60, 6, 60, "Hallo", entf},
+        {"Delete on a blank cell", Taste::Entf, 7, 7, 7, 7, 8, voll, entf},
+        {"Delete with nothing counted", Taste::Entf, 60, 0, 60, 0, 60, "Hallo", entf},
+        {"Delete on a blank cell, nothing counted", Taste::Entf, 7, 0, 7, 0, 8, voll, entf},
+    };
+    for (const Fall& f : faelle) {
+        Zustand z = an(2, f.spalte);
+        Schreibe(z, 2, 0, "Hallo", rot);
+        Schreibe(z, 2, 60, "!", blau);
+        Schreibe(z, 3, 4, "x");
+        z.Zeichenzahl = f.zahl;
+        z.XFeld[1] = {u'/', 0, 4, 2, 1};   // on the o
+        z.XFeld[2] = {u'/', 0, 4, 3, 1};   // on the line below
+        z.XFeld[3] = {u'-', 0, 3, 2, 1};   // on the second l
+        z.XFeld[7] = {u'-', 0, 60, 2, 1};  // on the !
+        const Zustand vorher = z;
         Rekorder r(z);
-        FormKeyDown(z, r, Taste::Entf, ohne);
-        EXPECT_TRUE(z.BuchstabenFeld(0, f.spalte).frei());
-        EXPECT_TRUE(z.XFeld[7].frei());
-        EXPECT_EQ(z.Zeichenzahl, 0);
-        EXPECT_EQ(z.akt_Spalte, f.danach);
-        EXPECT_EQ(r.Protokoll, (Protokoll{"zeichnen", "buchstaben_zeichnen", "bildzeichnen",
-                                          "bewegeschlitten", "Sound 9", "UpdateStatusPanel"}));
-    }
-}
 
-TEST(FormKeyDown, LeereZelleUndLeereZaehlungBleibenBeiNull) {
-    Zustand z = an(0, 3);
-    Rekorder r(z);
-    FormKeyDown(z, r, Taste::Rueck, ohne);
-    FormKeyDown(z, r, Taste::Entf, ohne);
-    Schreibe(z, 0, 3, "x");  // counted nowhere
-    FormKeyDown(z, r, Taste::Entf, ohne);
-    EXPECT_EQ(z.Zeichenzahl, 0);
+        FormKeyDown(z, r, f.taste, ohne);
+        EXPECT_EQ(Zeilentext(z, 2), f.zeile_danach) << f.name;
+        EXPECT_EQ(Zeilentext(z, 3), "    x") << f.name;
+        if (f.geleert >= 0) {
+            EXPECT_EQ(z.BuchstabenFeld(2, f.geleert),
+                      (TBuchstabe{u' ', vorher.BuchstabenFeld(2, f.geleert).attribut}))
+                << f.name << ": the attribute stays";
+        }
+        for (std::size_t i : {1u, 3u, 7u}) {
+            const bool auf_der_zelle = vorher.XFeld[i].spalte == f.geleert;
+            EXPECT_EQ(z.XFeld[i].frei(), auf_der_zelle) << f.name << ", entry " << i;
+        }
+        EXPECT_EQ(z.XFeld[2], vorher.XFeld[2]) << f.name;
+        EXPECT_EQ(z.Zeichenzahl, f.zahl_danach) << f.name;
+        EXPECT_EQ(z.akt_Spalte, f.spalte_danach) << f.name;
+        EXPECT_EQ(r.Protokoll, f.protokoll) << f.name;
+        ASSERT_EQ(r.Status.size(), 1u) << f.name;
+        if (f.geleert >= 0) {
+            EXPECT_EQ(r.Status[0].Spalte,
+                      QStringLiteral("Spalte %1 von 61").arg(f.spalte_danach + 1))
+                << f.name;
+            EXPECT_EQ(r.Status[0].Zeichen, QStringLiteral("Zeichen %1 von 0").arg(f.zahl_danach))
+                << f.name;
+        } else {
+            EXPECT_FALSE(r.Status[0].Spalte || r.Status[0].Zeichen) << f.name;
+        }
+    }
 }
 
 TEST(FormKeyDown, UmschaltUndFeststellKlingenNichtBeimHalten) {

@@ -249,6 +249,25 @@ TEST(Zeilenumbruch, DieDreiAusgaenge) {
         {"the word moves", haus, "", u'e', 6, 5, "", "Hause", {7}},
         {"no room: overprint", haus, "  ?", u'e', 5, 60, haus, "  ?", {3}},
         {"no room: a blank feeds a line", haus, "  ?", u' ', 6, 1, haus, "  ?", {7, 7}},
+        // The word needs its four cells and a free one after it for the character typed.
+        {"no room for the character after the word",
+         haus,
+         "    ?",
+         u'e',
+         5,
+         60,
+         haus,
+         "    ?",
+         {3}},
+        {"just room for the character after the word",
+         haus,
+         "     ?",
+         u'e',
+         6,
+         5,
+         "",
+         "Hause?",
+         {7}},
         // A word that fills the line from column 0 has no start before it: it never moves.
         {"no blank in the line", voll, "", u'e', 5, 60, voll, "", {3}},
         {"no blank, a blank typed", voll, "", u' ', 6, 1, voll, "", {7, 7}},
@@ -283,6 +302,8 @@ TEST(Zeilenumbruch, HausWandertMitFarbenUndUeberschlaegen) {
     z.Zeichenzahl = 7;
     z.XFeld[1] = {u'_', 0, 60, 5, 1};  // on the s
     z.XFeld[2] = {u'_', 0, 52, 5, 1};  // on the word that stays
+    z.XFeld[3] = {u'^', 0, 57, 5, 1};  // on the H, the word's first letter
+    z.XFeld[4] = {u'^', 0, 56, 5, 1};  // on the blank before the word
     z.akt_Zeile = 5;
     z.akt_Spalte = 60;
     Rekorder r(z);
@@ -294,6 +315,8 @@ TEST(Zeilenumbruch, HausWandertMitFarbenUndUeberschlaegen) {
     for (int c = 57; c <= 60; ++c) EXPECT_EQ(z.BuchstabenFeld(5, c), TBuchstabe{}) << c;
     EXPECT_EQ(z.XFeld[1], (XBuchstabe{u'_', 0, 3, 6, 1}));
     EXPECT_EQ(z.XFeld[2], (XBuchstabe{u'_', 0, 52, 5, 1}));
+    EXPECT_EQ(z.XFeld[3], (XBuchstabe{u'^', 0, 0, 6, 1}));
+    EXPECT_EQ(z.XFeld[4], (XBuchstabe{u'^', 0, 56, 5, 1}));
     EXPECT_EQ(z.Zeichenzahl, 8);
     EXPECT_EQ(z.akt_Zeile, 6);
     EXPECT_EQ(z.akt_Spalte, 5);
