@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "app/Programmfenster.h"
+#include "app/Signalende.h"
 #include "model/Zustand.h"
 #include "sound/Soundspieler.h"
 #include "window/Anwendung.h"
@@ -16,6 +17,9 @@ int main(int argc, char* argv[]) {
     Soundspieler ton;
     Programmfenster fenster(z, ton,
                             Ordnerquellen_des_Systems(QCoreApplication::applicationDirPath()));
+    Signalende signale;
+    QObject::connect(&signale, &Signalende::Ende_angefordert, &fenster.Assistent,
+                     [&fenster] { fenster.Ohne_Fragen_beenden(); });
     fenster.Assistent.show();
     return QApplication::exec();
 }

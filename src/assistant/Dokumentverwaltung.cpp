@@ -2,7 +2,6 @@
 // commands on them.
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -214,8 +213,7 @@ void TAssistent::LoeschenClick() {
             QMessageBox::Yes) {
             return;
         }
-        Melden(QFile::remove(Auswahl_.Name) ? Meldung_geloescht(Auswahl_.Name)
-                                            : Meldung_nicht_geloescht(Auswahl_.Name));
+        Melden(Dokument_loeschen(Auswahl_.Name));
         Reset_Tabs();
         Anzeige_Updaten();
         setButtons_Dokumente();
@@ -228,8 +226,8 @@ void TAssistent::LoeschenClick() {
     if (Fragen(QMessageBox::Information, Frage_Ordner_loeschen, knoepfe) != QMessageBox::Yes) {
         return;
     }
-    // Only an empty folder goes; one that still holds anything stays, without a message.
-    QDir().rmdir(Auswahl_.Name);
+    // Only an empty folder goes; one that still holds anything stays, and the user learns why.
+    if (const auto fehler = Ordner_loeschen(Auswahl_.Name)) Melden(*fehler);
     Baum_fuellen();
     setButtons_Dokumente();
 }

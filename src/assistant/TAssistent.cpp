@@ -13,6 +13,7 @@
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <cstdio>
 
 #include "Baumknoten.h"
 #include "assistant/TEinstellungsseite.h"
@@ -116,11 +117,20 @@ void TAssistent::closeEvent(QCloseEvent* ereignis) {
 }
 
 void TAssistent::FormClose() {
+    for (const QString& text : Beenden(false)) Melden(text, QMessageBox::Critical);
+}
+
+void TAssistent::Ohne_Fragen_beenden(bool dokument_offen) {
+    for (const QString& text : Beenden(dokument_offen)) {
+        std::fprintf(stderr, "PC-Tastrolix: %s\n", qPrintable(text));
+    }
+}
+
+QStringList TAssistent::Beenden(bool dokument_offen) {
     std::optional<QString> auswahl;
     if (QTreeWidgetItem* eintrag = Gewaehlt()) auswahl = Baumtext(eintrag);
-    const QStringList fehler =
-        Speicher_beenden(z_, static_cast<std::uint8_t>(RegisterFeld->currentIndex()), auswahl);
-    for (const QString& text : fehler) Melden(text, QMessageBox::Critical);
+    return Speicher_beenden(z_, static_cast<std::uint8_t>(RegisterFeld->currentIndex()), auswahl,
+                            dokument_offen);
 }
 
 void TAssistent::btAbbrechenClick() {

@@ -52,6 +52,10 @@ class TAssistent : public QWidget {
     void Reset_Tabs();
     // Enables the document commands that the selection allows.
     void setButtons_Dokumente();
+    // The end of the run without the window closing and without any message box: the settings
+    // and tree position are written, the Temp folder goes unless a document is still open. What
+    // could not be written is told on the standard error output.
+    void Ohne_Fragen_beenden(bool dokument_offen);
     // The first entry, each before its children, whose text is `text`; null when none is.
     QTreeWidgetItem* TreeItemSuchen(const QString& text) const;
 
@@ -98,6 +102,8 @@ class TAssistent : public QWidget {
     void FormCreate(const Ordnerquellen& quellen);
     void FormShow();
     void FormClose();
+    // The storage's end with this window's page and selection; the messages of what failed.
+    QStringList Beenden(bool dokument_offen);
     void RegisterFeldChanging(int verlassen);
     void RegisterFeldChange(int neu);
     void Dateipfade_Finden_Combobox(QComboBox* box);

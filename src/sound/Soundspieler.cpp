@@ -64,6 +64,9 @@ std::vector<std::int16_t> Dekodieren(const QByteArray& datei) {
 
 Soundspieler::Soundspieler() {
     Alsa_Meldungen_abschalten();
+    // SDL would take SIGINT and SIGTERM for its own event queue, which nobody reads here: the
+    // program would no longer end when the desktop or the user asks it to.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "PC-Tastrolix");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Schreibmaschine");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no driver: stay silent

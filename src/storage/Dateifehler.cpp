@@ -1,8 +1,33 @@
 #include "Dateifehler.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
+
+namespace {
+QString Kein_Link() {
+    return QString::fromUtf8(
+        "Die Datei ist eine symbolische Verknüpfung; durch sie wird nicht geschrieben.");
+}
+
+QString Keine_Datei(bool ordner) {
+    return ordner ? QString::fromUtf8("An dieser Stelle steht ein Ordner.")
+                  : QString::fromUtf8("Die Datei ist keine gewöhnliche Datei.");
+}
+
+// Why nothing may be written at `pfad`: a link or anything but a regular file in its place.
+std::optional<QString> Ziel_pruefen(const QString& pfad) {
+    const QFileInfo info(pfad);
+    if (info.isSymLink()) return Kein_Link();
+    if (info.exists() && !info.isFile()) return Keine_Datei(info.isDir());
+    return std::nullopt;
+}
+}  // namespace
 
 QString Fehler_Erstellen(const QString& pfad, const QString& grund) {
     return QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
@@ -15,21 +40,46 @@ QString Fehler_Oeffnen(const QString& pfad, const QString& grund) {
 }
 
 Dateifehler Datei_schreiben(const QString& pfad, const QByteArray& inhalt) {
+    if (auto grund = Ziel_pruefen(pfad)) return Fehler_Erstellen(pfad, *grund);
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return Fehler_Erstellen(pfad, datei.errorString());
-    if (datei.write(inhalt) != inhalt.size()) {
-        const QString grund = datei.errorString();
+    const auto abbrechen = [&](const QString& grund) {
         datei.cancelWriting();
         return Fehler_Erstellen(pfad, grund);
-    }
-    // commit() flushes the rest, syncs and renames; the old file stays if any of it fails.
+    };
+    if (datei.write(inhalt) != inhalt.size()) return abbrechen(datei.errorString());
+    // A small file sits in the buffer until here: a full disk shows only now, and commit()
+    // would not report it.
+    if (!datei.flush()) return abbrechen(datei.errorString());
+    // Some file systems find out that the space is missing only when the data reach the disk.
+    if (::fsync(datei.handle()) != 0) return abbrechen(qt_error_string(errno));
     if (!datei.commit()) return Fehler_Erstellen(pfad, datei.errorString());
     return std::nullopt;
 }
 
+Dateifehler Datei_oeffnen(const QString& pfad, QFile& datei) {
+    // Non-blocking, so that a named pipe without a writer cannot hold the program.
+    const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return Fehler_Oeffnen(pfad, qt_error_string(errno));
+    struct stat info {};
+    const bool bekannt = ::fstat(fd, &info) == 0;
+    const int fehler = errno;
+    if (!bekannt || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return Fehler_Oeffnen(
+            pfad, bekannt ? Keine_Datei(S_ISDIR(info.st_mode)) : qt_error_string(fehler));
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return Fehler_Oeffnen(pfad, datei.errorString());
+    }
+    return std::nullopt;
+}
+
 Dateifehler Datei_lesen(const QString& pfad, QByteArray& inhalt, qint64 hoechstens) {
-    QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) return Fehler_Oeffnen(pfad, datei.errorString());
+    QFile datei;
+    if (Dateifehler f = Datei_oeffnen(pfad, datei)) return f;
     inhalt = hoechstens < 0 ? datei.readAll() : datei.read(hoechstens);
     if (datei.error() != QFileDevice::NoError) return Fehler_Oeffnen(pfad, datei.errorString());
     return std::nullopt;

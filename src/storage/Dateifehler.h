@@ -6,6 +6,7 @@
 // empty on success, otherwise the German text the window shows in an error box.
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 #include <optional>
 
@@ -17,12 +18,19 @@ QString Fehler_Erstellen(const QString& pfad, const QString& grund);
 QString Fehler_Oeffnen(const QString& pfad, const QString& grund);
 
 // Writes the bytes as the file's whole new content through a temporary file in the same folder
-// that is renamed over the target only when everything has been written: a crash or a full disk
-// leaves the previous file as it was. A failure gives the creation error with the system's reason.
+// that is renamed over the target only when everything has been written, flushed and synced to
+// the disk: a crash or a full disk leaves the previous file as it was. A symbolic link, a folder
+// or any other non-regular file in the target's place is refused, never written through. A
+// failure gives the creation error with the reason.
 [[nodiscard]] Dateifehler Datei_schreiben(const QString& pfad, const QByteArray& inhalt);
 
-// Reads a file into `inhalt`, at most its first `hoechstens` bytes (a negative limit: all of it).
-// A failure gives the opening error with the system's reason.
+// Opens a regular file for reading (through a link to one, too). A folder, a named pipe, a
+// device or a socket is refused at once, without waiting for a writer; a failure gives the
+// opening error with the reason.
+[[nodiscard]] Dateifehler Datei_oeffnen(const QString& pfad, QFile& datei);
+
+// Reads a regular file into `inhalt`, at most its first `hoechstens` bytes (a negative limit:
+// all of it). A failure gives the opening error with the reason.
 [[nodiscard]] Dateifehler Datei_lesen(const QString& pfad, QByteArray& inhalt,
                                       qint64 hoechstens = -1);
 

@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <limits>
+#include <new>
 
 #include "Bytefolge.h"
 #include "Seitenwerte.h"
@@ -12,6 +13,9 @@ constexpr Seitenformat Format = Seitenformat::Dokument;
 constexpr int Kopf_Bytes = 12;
 constexpr int Zelle_Bytes = 4;
 constexpr int Ueberschlag_Bytes = 16;
+// Far beyond any document a person types (some 65 000 pages of A4), and still a size that is
+// read in a moment: a longer file is refused before anything is allocated for it.
+constexpr std::int64_t Dokument_Bytes_max = std::int64_t{1} << 30;
 
 struct Kopf {
     std::int32_t zeilen = 0;
@@ -22,6 +26,9 @@ struct Kopf {
 // Checks the header against the file's length, before anything is allocated for it.
 std::optional<QString> Kopf_pruefen(QByteArrayView bytes, std::int64_t laenge, Kopf& k) {
     Byteleser l(bytes);
+    if (laenge > Dokument_Bytes_max) {
+        return QString::fromUtf8("Die Datei ist zu groß für ein Dokument.");
+    }
     if (laenge < Kopf_Bytes || !l.i32(k.zeilen) || !l.i32(k.spalten) || !l.i32(k.ueberschlaege)) {
         return QString::fromUtf8("Die Datei ist kürzer als der Dateikopf.");
     }
@@ -41,6 +48,26 @@ std::optional<QString> Kopf_pruefen(QByteArrayView bytes, std::int64_t laenge, K
     if (laenge < soll) return QString::fromUtf8("Die Datei endet mitten in den Seitenangaben.");
     if (laenge > soll) return QString::fromUtf8("Die Datei ist länger, als ihr Dateikopf angibt.");
     return std::nullopt;
+}
+
+// The page setup at the end says what the grid must look like: checked before the grid is read.
+std::optional<QString> Seitenangaben_pruefen(const Kopf& k, QByteArrayView anhang, Seitenwerte& w) {
+    Byteleser l(anhang);
+    Seitenwerte_lesen(l, w, Format);
+    if (auto grund = Seitenwerte_pruefen(w, Format)) return grund;
+    if (k.zeilen != std::int64_t{w.Seitenanzahl} * (w.Zeilen_max + 1) ||
+        k.spalten != w.Spalten_max + 1) {
+        return QString::fromUtf8(
+            "Das Zeichenraster passt nicht zu Seitenzahl, Zeilen- und Spaltenzahl der Datei.");
+    }
+    return std::nullopt;
+}
+
+// An overstrike must stand on a cell of the document; one that does not (a damaged or foreign
+// file) is dropped, as the editing commands drop one pushed off its page.
+bool im_Dokument(const XBuchstabe& x, const Seitenwerte& w) {
+    return x.spalte >= 0 && x.spalte <= w.Spalten_max && x.Zeile >= 0 && x.Zeile <= w.Zeilen_max &&
+           x.seite >= 1 && x.seite <= w.Seitenanzahl;
 }
 
 char16_t Zeichen_bei(const unsigned char* p) {
@@ -114,17 +141,9 @@ QByteArray Dokument_Bytes(const Zustand& z) {
 std::optional<QString> Dokument_uebernehmen(Zustand& z, QByteArrayView bytes) {
     Kopf k;
     if (auto grund = Kopf_pruefen(bytes, bytes.size(), k)) return grund;
-
-    // The page setup at the end says what the grid must look like; check it before the grid.
-    const std::int64_t anhang = bytes.size() - Seitenwerte_Bytes(Format);
     Seitenwerte w = Seitenwerte_von(z, Format);
-    Byteleser l(bytes.sliced(anhang));
-    Seitenwerte_lesen(l, w, Format);
-    if (auto grund = Seitenwerte_pruefen(w, Format)) return grund;
-    if (k.zeilen != std::int64_t{w.Seitenanzahl} * (w.Zeilen_max + 1) ||
-        k.spalten != w.Spalten_max + 1) {
-        return QString::fromUtf8(
-            "Das Zeichenraster passt nicht zu Seitenzahl, Zeilen- und Spaltenzahl der Datei.");
+    if (auto grund = Seitenangaben_pruefen(k, bytes.last(Seitenwerte_Bytes(Format)), w)) {
+        return grund;
     }
 
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data()) + Kopf_Bytes;
@@ -139,6 +158,7 @@ std::optional<QString> Dokument_uebernehmen(Zustand& z, QByteArrayView bytes) {
     std::vector<XBuchstabe> xfeld(static_cast<std::size_t>(k.ueberschlaege));
     for (XBuchstabe& x : xfeld) {
         x = {Zeichen_bei(p), p[2], Zahl_bei(p + 4), Zahl_bei(p + 8), Zahl_bei(p + 12)};
+        if (!x.frei() && !im_Dokument(x, w)) x = XBuchstabe{};
         p += Ueberschlag_Bytes;
     }
 
@@ -162,24 +182,34 @@ Dateifehler Speichern(Zustand& z, const QString& datei) {
 }
 
 Dateifehler Laden(Zustand& z, const QString& datei) {
-    QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        return Fehler_Oeffnen(datei, f.errorString());
-    }
+    QFile f;
+    if (Dateifehler fehler = Datei_oeffnen(datei, f)) return fehler;
     const std::int64_t laenge = f.size();
     QByteArray bytes = f.read(Kopf_Bytes);
     Kopf k;
     if (auto grund = Kopf_pruefen(bytes, laenge, k)) return Fehler_Oeffnen(datei, *grund);
-    // The length now agrees with the counts: reading the rest allocates only what is real.
-    std::int64_t gelesen = bytes.size();
-    bytes.resize(static_cast<qsizetype>(laenge));
-    while (gelesen < laenge) {
-        const qint64 n = f.read(bytes.data() + gelesen, laenge - gelesen);
-        if (n < 0) return Fehler_Oeffnen(datei, f.errorString());
-        if (n == 0) break;  // the file became shorter meanwhile: the check below refuses it
-        gelesen += n;
+    // The page setup at the end decides whether the counts describe a document at all.
+    Seitenwerte w = Seitenwerte_von(z, Format);
+    if (!f.seek(laenge - Seitenwerte_Bytes(Format))) return Fehler_Oeffnen(datei, f.errorString());
+    if (auto grund = Seitenangaben_pruefen(k, f.read(Seitenwerte_Bytes(Format)), w)) {
+        return Fehler_Oeffnen(datei, *grund);
     }
-    bytes.truncate(static_cast<qsizetype>(gelesen));
-    if (auto grund = Dokument_uebernehmen(z, bytes)) return Fehler_Oeffnen(datei, *grund);
+    if (!f.seek(0)) return Fehler_Oeffnen(datei, f.errorString());
+    try {
+        // The length now agrees with a sound page setup: reading allocates only what is real.
+        bytes.resize(static_cast<qsizetype>(laenge));
+        std::int64_t gelesen = 0;
+        while (gelesen < laenge) {
+            const qint64 n = f.read(bytes.data() + gelesen, laenge - gelesen);
+            if (n < 0) return Fehler_Oeffnen(datei, f.errorString());
+            if (n == 0) break;  // the file became shorter meanwhile: the check below refuses it
+            gelesen += n;
+        }
+        bytes.truncate(static_cast<qsizetype>(gelesen));
+        if (auto grund = Dokument_uebernehmen(z, bytes)) return Fehler_Oeffnen(datei, *grund);
+    } catch (const std::bad_alloc&) {
+        return Fehler_Oeffnen(
+            datei, QString::fromUtf8("Für dieses Dokument reicht der Arbeitsspeicher nicht."));
+    }
     return std::nullopt;
 }

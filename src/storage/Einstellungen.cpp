@@ -1,5 +1,6 @@
 #include "Einstellungen.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Bytefolge.h"
@@ -49,18 +50,29 @@ void Einstellungsfelder(F&& feld, W&... w) {
 
 const auto kopieren = [](auto& ziel, const auto& quelle) { ziel = quelle; };
 
-bool Lautstaerke_ok(double v) {
-    return std::isfinite(v) && v >= 0.0 && v <= 1.0;
+// A volume is a share from 0 to 1: one beyond takes the nearest end, one that is no number at
+// all the default.
+double Lautstaerke_berichtigt(double wert, double vorgabe) {
+    if (!std::isfinite(wert)) return vorgabe;
+    return std::clamp(wert, 0.0, 1.0);
 }
 
-std::optional<QString> pruefen(const Einstellungswerte& e) {
-    const bool ok = e.Blatt_Abstand >= 0 && e.Blatt_Abstand <= Blatt_Abstand_max &&
-                    Lautstaerke_ok(e.Lautstaerke) && Lautstaerke_ok(e.Lautstaerke1) &&
-                    Lautstaerke_ok(e.Lautstaerke2) && Lautstaerke_ok(e.Lautstaerke3) &&
-                    Lautstaerke_ok(e.Lautstaerke4) && e.Speicherintervall >= 0 &&
-                    e.Register_Index < Registerseiten;
-    if (ok) return std::nullopt;
-    return QString::fromUtf8("Die Datei enthält ungültige Einstellungen.");
+// Every setting out of its range takes its default (a volume the nearest valid share); the
+// others keep what the file says, so one damaged field costs no other setting.
+void berichtigen(Einstellungswerte& e) {
+    const Zustand programmstart;
+    Einstellungswerte vorgabe;
+    Einstellungsfelder(kopieren, vorgabe, programmstart);
+    if (e.Blatt_Abstand < 0 || e.Blatt_Abstand > Blatt_Abstand_max) {
+        e.Blatt_Abstand = vorgabe.Blatt_Abstand;
+    }
+    e.Lautstaerke = Lautstaerke_berichtigt(e.Lautstaerke, vorgabe.Lautstaerke);
+    e.Lautstaerke1 = Lautstaerke_berichtigt(e.Lautstaerke1, vorgabe.Lautstaerke1);
+    e.Lautstaerke2 = Lautstaerke_berichtigt(e.Lautstaerke2, vorgabe.Lautstaerke2);
+    e.Lautstaerke3 = Lautstaerke_berichtigt(e.Lautstaerke3, vorgabe.Lautstaerke3);
+    e.Lautstaerke4 = Lautstaerke_berichtigt(e.Lautstaerke4, vorgabe.Lautstaerke4);
+    if (e.Speicherintervall < 0) e.Speicherintervall = vorgabe.Speicherintervall;
+    if (e.Register_Index >= Registerseiten) e.Register_Index = vorgabe.Register_Index;
 }
 }  // namespace
 
@@ -86,7 +98,7 @@ QByteArray Einstellungen_Bytes(const Zustand& z) {
     return bytes;
 }
 
-std::optional<QString> Einstellungen_uebernehmen(Zustand& z, QByteArrayView bytes) {
+void Einstellungen_uebernehmen(Zustand& z, QByteArrayView bytes) {
     Einstellungswerte e;
     Einstellungsfelder(kopieren, e, z);
     Byteleser l(bytes);
@@ -106,9 +118,8 @@ std::optional<QString> Einstellungen_uebernehmen(Zustand& z, QByteArrayView byte
             }
         },
         e);
-    if (auto grund = pruefen(e)) return grund;
+    berichtigen(e);
     Einstellungsfelder(kopieren, z, e);
-    return std::nullopt;
 }
 
 Dateifehler Einstellungen_speichern(const Zustand& z, const QString& datei) {
@@ -118,7 +129,7 @@ Dateifehler Einstellungen_speichern(const Zustand& z, const QString& datei) {
 Dateifehler Einstellungen_laden(Zustand& z, const QString& datei) {
     QByteArray bytes;
     if (Dateifehler f = Datei_lesen(datei, bytes, Einstellungen_Bytes_Anzahl)) return f;
-    if (auto grund = Einstellungen_uebernehmen(z, bytes)) return Fehler_Oeffnen(datei, *grund);
+    Einstellungen_uebernehmen(z, bytes);
     return std::nullopt;
 }
 

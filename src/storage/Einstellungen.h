@@ -18,9 +18,10 @@ inline const QString Position_Name = QStringLiteral("Position.ini");
 [[nodiscard]] Dateifehler Einstellungen_speichern(const Zustand& z, const QString& datei);
 
 // Reads the settings. A file shorter than 57 bytes sets the fields it holds whole; the others
-// keep their values. Values the program cannot work with (a volume outside 0 to 1, a negative
-// interval or inset, an assistant page that does not exist) refuse the whole file with the
-// opening error, and the state stays as it was.
+// keep their values. Each field is taken on its own: one the program cannot work with (an inset
+// outside 0 to 1000, a negative interval, an assistant page that does not exist) takes its
+// default, a volume outside 0 to 1 the nearest end; the other fields keep the file's values.
+// Only a file that cannot be read at all gives the opening error.
 [[nodiscard]] Dateifehler Einstellungen_laden(Zustand& z, const QString& datei);
 
 // With an entry of the document tree selected, Treeposition becomes its display text and is
@@ -32,7 +33,6 @@ inline const QString Position_Name = QStringLiteral("Position.ini");
 // Treeposition := the file's first line; empty for a file without any line.
 [[nodiscard]] Dateifehler Read_Treeposition(Zustand& z, const QString& datei);
 
-// The stored form of the settings, and taking them from bytes as Einstellungen_laden does (the
-// reason for a refusal, or nothing).
+// The stored form of the settings, and taking them from bytes as Einstellungen_laden does.
 QByteArray Einstellungen_Bytes(const Zustand& z);
-std::optional<QString> Einstellungen_uebernehmen(Zustand& z, QByteArrayView bytes);
+void Einstellungen_uebernehmen(Zustand& z, QByteArrayView bytes);

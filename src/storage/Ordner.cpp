@@ -37,7 +37,9 @@ bool Inhalt_kopieren(const QString& quelle, const QString& ziel) {
                                                                QDir::System | QDir::NoDotAndDotDot);
     for (const QFileInfo& e : eintraege) {
         const QString nach = ziel + u'/' + e.fileName();
-        if (e.isSymLink()) {
+        if (e.fileName().startsWith(u'.')) {
+            continue;  // hidden names are the tools' business (".gitkeep"), never the user's
+        } else if (e.isSymLink()) {
             ok = false;  // links are not followed: they could lead out of the tree or in circles
         } else if (e.isDir()) {
             ok = Inhalt_kopieren(e.filePath(), nach) && ok;

@@ -59,6 +59,7 @@ bool DelDir(const QString& pfad);
 bool ClearDir(const QString& pfad);
 
 // Copies the folder `quelle` into the folder `ziel`: `ziel` gets a folder named like `quelle`
-// holding all its files and folders (hidden ones too); files already there are replaced whole,
-// files only in the target stay. True when everything was copied.
+// holding all its files and folders; files already there are replaced whole, files only in the
+// target stay. Names starting with a dot are left out, and symbolic links are neither followed
+// nor copied (the result is then false). True when everything was copied.
 bool CopyDir(const QString& quelle, const QString& ziel);

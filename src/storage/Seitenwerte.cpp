@@ -3,10 +3,13 @@
 #include "Bytefolge.h"
 
 namespace {
+// What a sheet of paper can be, in mm a side: from a small card to a plan. Beyond it a file
+// is damaged or hostile, and its sheet would be a picture no screen can hold.
+constexpr int Blattmass_min = 50;
+constexpr int Blattmass_max = 1000;
 // Limits that keep every sum and product of the sheet geometry and the editing commands well
-// inside int; no real paper or typewriter comes near them.
-constexpr int Blattmass_max = 10000;  // mm
-constexpr int Teilung_max = 1000;     // characters per inch, line spacing in percent
+// inside int; no real typewriter comes near them.
+constexpr int Teilung_max = 1000;  // characters per inch, line spacing in percent
 constexpr int Bearbeitungsstunden_max = 1000000;
 
 bool zwischen(int wert, int von, int bis) {
@@ -39,10 +42,10 @@ std::optional<QString> Seitenwerte_pruefen(const Seitenwerte& w, Seitenformat fo
         return QString::fromUtf8("Die Seitenzahl oder die Schreibposition ist ungültig.");
     }
     const bool masse_ok =
-        zwischen(w.Blattbreite_mm, 1, Blattmass_max) &&
-        zwischen(w.Blatthoehe_mm, 1, Blattmass_max) && zwischen(w.Rand_links, 0, Blattmass_max) &&
-        zwischen(w.Rand_rechts, 0, Blattmass_max) && zwischen(w.Rand_oben, 0, Blattmass_max) &&
-        zwischen(w.Rand_unten, 0, Blattmass_max);
+        zwischen(w.Blattbreite_mm, Blattmass_min, Blattmass_max) &&
+        zwischen(w.Blatthoehe_mm, Blattmass_min, Blattmass_max) &&
+        zwischen(w.Rand_links, 0, Blattmass_max) && zwischen(w.Rand_rechts, 0, Blattmass_max) &&
+        zwischen(w.Rand_oben, 0, Blattmass_max) && zwischen(w.Rand_unten, 0, Blattmass_max);
     // The margins leave a writing area: the geometry divides its width and height.
     const bool blatt_ok = masse_ok && w.Rand_links + w.Rand_rechts < w.Blattbreite_mm &&
                           w.Rand_oben + w.Rand_unten < w.Blatthoehe_mm;

@@ -77,8 +77,8 @@ void Seitenwerte_setzen(Zustand& z, const Seitenwerte& w, Seitenformat format);
 
 // Why loaded values would leave the program inconsistent, or nothing when they are sound:
 // lines and columns 1 to 300, at least one page, the cursor on a page of the document, a paper
-// with room inside its margins, tab width, bell distance, spacing, density and editing time in
-// ranges the typewriter can work with.
+// of 50 to 1000 mm a side with room inside its margins, tab width, bell distance, spacing, density
+// and editing time in ranges the typewriter can work with.
 std::optional<QString> Seitenwerte_pruefen(const Seitenwerte& w, Seitenformat format);
 
 class Byteschreiber;

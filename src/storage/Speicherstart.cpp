@@ -4,6 +4,8 @@
 
 #include "Einstellungen.h"
 #include "Vorlage.h"
+#include "model/Dokument.h"
+#include "model/Schrifttabelle.h"
 
 namespace {
 constexpr int Speicherintervall_Vorgabe = 300000;
@@ -19,6 +21,10 @@ QString Im_Vorlagenordner(const Zustand& z, const QString& name) {
 
 Startergebnis Speicher_starten(Zustand& z, const Ordnerquellen& q) {
     Startergebnis ergebnis;
+    // The standard page is built in: whatever the template folder holds or lacks, a new document
+    // always has a page setup the sheet can be laid out with.
+    Standardseite_einrichten(z);
+    z.Schriftart = Schriftart_von(z.Schriftindex);
     const Ordnerstart ordner = OrdnerPfadeFestlegen(z, q);
     Merken(ergebnis.Meldungen, ordner.Meldung);
     ergebnis.Fehlerbehandlung = ordner.Temp_vorgefunden;
@@ -45,9 +51,9 @@ Startergebnis Speicher_starten(Zustand& z, const Ordnerquellen& q) {
 }
 
 QStringList Speicher_beenden(Zustand& z, std::uint8_t register_index,
-                             const std::optional<QString>& baumauswahl) {
+                             const std::optional<QString>& baumauswahl, bool dokument_offen) {
     QStringList meldungen;
-    DelDir(z.Temppfad);
+    if (!dokument_offen) DelDir(z.Temppfad);
     z.Register_Index = register_index;
     if (z.Vorlagenpfad.isEmpty()) return meldungen;
     Merken(meldungen, Einstellungen_speichern(z, Im_Vorlagenordner(z, Einstellungen_Name)));

@@ -18,8 +18,7 @@
 
 namespace {
 QString Mitgelieferte_Benutzerdateien() {
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                           QStringLiteral("/../../resources/UserFiles/PC-Tastrolix"));
+    return QStringLiteral(TASTROLIX_STARTERBAUM);
 }
 
 // The program's windows on a home folder of their own; every message box is recorded.

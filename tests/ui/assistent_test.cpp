@@ -3,6 +3,7 @@
 // closing and starting again, and every command of the document tree.
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -11,9 +12,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
-#include <QCheckBox>
 #include <QSlider>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <deque>
@@ -27,8 +27,7 @@
 namespace {
 // The starter tree this repository ships for the installation.
 QString Mitgelieferte_Benutzerdateien() {
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                           QStringLiteral("/../../resources/UserFiles/PC-Tastrolix"));
+    return QStringLiteral(TASTROLIX_STARTERBAUM);
 }
 
 struct Box {
@@ -206,11 +205,10 @@ class AssistentTest : public QObject {
         Assistentprobe p;
         p.fenster->close();
         p.fenster.reset();
+        // A folder where the settings file belongs: it cannot be read.
         const QString einstellungen = p.z.Vorlagenpfad + QStringLiteral("/Einstellungen.ini");
-        QFile f(einstellungen);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QByteArray(57, '\x7f'));  // volumes and the page index out of range
-        f.close();
+        QVERIFY(QFile::remove(einstellungen));
+        QVERIFY(QDir().mkpath(einstellungen));
         p.z = Zustand{};
         p.starten();
         QTRY_COMPARE(p.boxen.size(), size_t{1});
@@ -563,7 +561,7 @@ class AssistentTest : public QObject {
         QCOMPARE(p.texte(), (QStringList{Meldung_Name_ungueltig(QStringLiteral("..\\..\\Post")),
                                          "Dieser Name existiert bereits."}));
         QVERIFY(QFileInfo(p.Doku(QStringLiteral("Post"))).isDir());
-        QVERIFY(QFileInfo(p.Doku(QStringLiteral("Meine Dokumente/.gitkeep"))).exists());
+        QVERIFY(QFileInfo(p.Doku(QStringLiteral("Meine Dokumente"))).isDir());
     }
 
     void kopierenUndEinfuegenMitFrischemDatum() {
@@ -666,12 +664,21 @@ class AssistentTest : public QObject {
         QCOMPARE(p.texte(), QStringList{"Der Ordner muss leer sein, um gelöscht zu werden."});
         QVERIFY(QFileInfo::exists(p.Doku(QStringLiteral("Voll/") + Notiz + ".qxt")));
 
-        // A folder holding only a folder: asked, and it stays without a message.
+        // A folder holding only a folder: asked, and it stays, saying why.
         p.boxen.clear();
         p.waehlen(QStringLiteral("Nur"));
         p.klick("Loeschen");
-        QCOMPARE(p.texte(), QStringList{"Möchten Sie den Ordner löschen?"});
+        QCOMPARE(p.texte(),
+                 (QStringList{"Möchten Sie den Ordner löschen?",
+                              p.Doku(QStringLiteral("Nur")) +
+                                  " konnte nicht gelöscht werden\nDer Ordner enthält noch "
+                                  "Ordner oder andere Dateien."}));
         QVERIFY(QFileInfo(p.Doku(QStringLiteral("Nur/Unterordner"))).isDir());
+
+        // The starter folder the installation brings is empty: it goes.
+        p.waehlen(QStringLiteral("Meine Dokumente"));
+        p.klick("Loeschen");
+        QVERIFY(!QFileInfo::exists(p.Doku(QStringLiteral("Meine Dokumente"))));
 
         // An empty folder goes.
         p.waehlen(QStringLiteral("Leer"));

@@ -195,4 +195,6 @@ TEST(Dokumenttexte, FragenUndVermerke) {
               QString::fromUtf8("/d/x.qxt wurde erfolgreich gelöscht"));
     EXPECT_EQ(Meldung_nicht_geloescht("/d/x.qxt"),
               QString::fromUtf8("/d/x.qxt konnte nicht gelöscht werden"));
+    EXPECT_EQ(Meldung_nicht_geloescht("/d/x.qxt", QStringLiteral("Keine Berechtigung")),
+              QString::fromUtf8("/d/x.qxt konnte nicht gelöscht werden\nKeine Berechtigung"));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
 #include <limits>
 
 #include "storage/Einstellungen.h"
@@ -103,34 +104,48 @@ TEST_F(Einstellungsordner, EineKurzeDateiLaesstDieUebrigenFelderBeiIhrenWerten) 
     }
 }
 
-TEST_F(Einstellungsordner, UnbrauchbareEinstellungenWerdenAbgelehntUndNichtsWirdUebernommen) {
+TEST_F(Einstellungsordner, EinUnbrauchbaresFeldNimmtSeineVorgabeUndDieAnderenBleiben) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double unendlich = std::numeric_limits<double>::infinity();
+    // What the damaged field becomes: its default, or for a volume the nearest share.
     const struct {
         const char* was;
         Feld feld;
+        std::function<bool(const Zustand&)> berichtigt;
     } faelle[] = {
-        {"Lautstaerke NaN", {11, 8, f64(nan)}},
-        {"Lautstaerke unendlich", {19, 8, f64(unendlich)}},
-        {"Lautstaerke ueber 100 %", {27, 8, f64(1.5)}},
-        {"Lautstaerke negativ", {43, 8, f64(-0.1)}},
-        {"Intervall negativ", {51, 4, s32(-60000)}},
-        {"Blattabstand negativ", {0, 4, s32(-1)}},
-        {"Blattabstand riesig", {0, 4, s32(INT32_MAX)}},
-        {"Registerseite 4", {56, 1, 4}},
+        {"Lautstaerke NaN", {11, 8, f64(nan)}, [](auto& z) { return z.Lautstaerke == 1.0; }},
+        {"Lautstaerke unendlich",
+         {19, 8, f64(unendlich)},
+         [](auto& z) { return z.Lautstaerke1 == 1.0; }},
+        {"Lautstaerke ueber 100 %",
+         {27, 8, f64(1.3)},
+         [](auto& z) { return z.Lautstaerke2 == 1.0; }},
+        {"Lautstaerke negativ", {43, 8, f64(-0.1)}, [](auto& z) { return z.Lautstaerke4 == 0.0; }},
+        {"Intervall negativ",
+         {51, 4, s32(-60000)},
+         [](auto& z) { return z.Speicherintervall == 300000; }},
+        {"Blattabstand negativ", {0, 4, s32(-1)}, [](auto& z) { return z.Blatt_Abstand == 15; }},
+        {"Blattabstand riesig",
+         {0, 4, s32(INT32_MAX)},
+         [](auto& z) { return z.Blatt_Abstand == 15; }},
+        {"Registerseite 4", {56, 1, 4}, [](auto& z) { return z.Register_Index == 0; }},
     };
+    Zustand eigen;
+    Schreiben(Datei("eigen.ini"), Eigenes_Bild());
+    ASSERT_EQ(Einstellungen_laden(eigen, Datei("eigen.ini")), std::nullopt);
     for (const auto& f : faelle) {
         QByteArray bild = Eigenes_Bild();
         Felder_setzen(bild, 0, {f.feld});
         Schreiben(Datei("kaputt.ini"), bild);
         Zustand z;
-        const auto fehler = Einstellungen_laden(z, Datei("kaputt.ini"));
-        EXPECT_EQ(fehler, QString::fromUtf8("Datei %1 kann nicht geöffnet werden. Die Datei "
-                                            "enthält ungültige Einstellungen.")
-                              .arg(Datei("kaputt.ini")))
-            << f.was;
-        EXPECT_EQ(z.Einstellung_Reserve, 50) << f.was;
-        EXPECT_TRUE(z.Sound_an) << f.was;
+        EXPECT_EQ(Einstellungen_laden(z, Datei("kaputt.ini")), std::nullopt) << f.was;
+        EXPECT_TRUE(f.berichtigt(z)) << f.was;
+        // Every other field keeps the file's value: the stored forms agree outside the field.
+        QByteArray ohne_feld = Einstellungen_Bytes(z);
+        QByteArray eigen_ohne_feld = Einstellungen_Bytes(eigen);
+        ohne_feld.remove(static_cast<qsizetype>(f.feld.offset), f.feld.groesse);
+        eigen_ohne_feld.remove(static_cast<qsizetype>(f.feld.offset), f.feld.groesse);
+        EXPECT_EQ(ohne_feld, eigen_ohne_feld) << f.was;
     }
 }
 

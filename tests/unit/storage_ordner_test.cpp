@@ -18,8 +18,7 @@ const QString Meldung = QStringLiteral(
 
 // The starter tree this repository ships for the installation.
 QString Mitgelieferte_Benutzerdateien() {
-    return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
-                           QStringLiteral("/../../resources/UserFiles/PC-Tastrolix"));
+    return QStringLiteral(TASTROLIX_STARTERBAUM);
 }
 
 bool Ordner(const QString& pfad) {
@@ -65,18 +64,27 @@ TEST_F(Heimordner, DerErsteStartLegtDieDreiOrdnerAnUndHoltDieMitgeliefertenDatei
     EXPECT_TRUE(Ordner(z.Dokumentenpfad));
     EXPECT_TRUE(Ordner(z.Vorlagenpfad));
     EXPECT_TRUE(Ordner(z.Temppfad));
-    EXPECT_TRUE(QFileInfo::exists(z.Dokumentenpfad + "/Meine Dokumente/.gitkeep"));
+    // The starter folder arrives empty, so that "Löschen" can remove it.
+    EXPECT_TRUE(Ordner(z.Dokumentenpfad + "/Meine Dokumente"));
+    EXPECT_TRUE(
+        QDir(z.Dokumentenpfad + "/Meine Dokumente")
+            .isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
 }
 
 TEST_F(Heimordner, DieInstallationErsetztGleichnamigeDateienUndLaesstEigeneStehen) {
     Schreiben(Pfad("UserFiles/PC-Tastrolix/Vorlagen/Brief.qxv"), "neu");
-    Schreiben(Pfad("UserFiles/PC-Tastrolix/.versteckt"), "auch");
+    Schreiben(Pfad("UserFiles/PC-Tastrolix/.versteckt"), "nicht fuer den Benutzer");
+    Schreiben(Pfad("UserFiles/PC-Tastrolix/Dokumente/Meine Dokumente/.gitkeep"), "");
     Schreiben(Pfad("Dokumente/PC-Tastrolix/Vorlagen/Brief.qxv"), "alt und laenger");
     Schreiben(Pfad("Dokumente/PC-Tastrolix/Vorlagen/Eigene.qxv"), "eigen");
     Zustand z;
     ASSERT_EQ(OrdnerPfadeFestlegen(z, Quellen()).Meldung, std::nullopt);
     EXPECT_EQ(Lesen(Pfad("Dokumente/PC-Tastrolix/Vorlagen/Brief.qxv")), "neu");
-    EXPECT_EQ(Lesen(Pfad("Dokumente/PC-Tastrolix/.versteckt")), "auch");
+    // Names starting with a dot belong to the tools that made the installation, not to the user.
+    EXPECT_FALSE(QFileInfo::exists(Pfad("Dokumente/PC-Tastrolix/.versteckt")));
+    EXPECT_FALSE(
+        QFileInfo::exists(Pfad("Dokumente/PC-Tastrolix/Dokumente/Meine Dokumente/.gitkeep")));
+    EXPECT_TRUE(Ordner(Pfad("Dokumente/PC-Tastrolix/Dokumente/Meine Dokumente")));
     EXPECT_EQ(Lesen(Pfad("Dokumente/PC-Tastrolix/Vorlagen/Eigene.qxv")), "eigen");
 }
 
@@ -156,7 +164,7 @@ TEST_F(Heimordner, CopyDirLegtDenOrdnerMitAllemImZielAn) {
     Schreiben(Pfad("Ziel/Quelle/a.txt"), "alt");
     EXPECT_TRUE(CopyDir(Pfad("Quelle/"), Pfad("Ziel")));
     EXPECT_EQ(Lesen(Pfad("Ziel/Quelle/a.txt")), "a");
-    EXPECT_EQ(Lesen(Pfad("Ziel/Quelle/.b")), "b");
+    EXPECT_FALSE(QFileInfo::exists(Pfad("Ziel/Quelle/.b"))) << "hidden names are not copied";
     EXPECT_EQ(Lesen(Pfad("Ziel/Quelle/c/d/e.txt")), "e");
     EXPECT_TRUE(Ordner(Pfad("Ziel/Quelle/leer")));
     EXPECT_FALSE(CopyDir(Pfad("Quelle"), Pfad("Quelle/c"))) << "a copy into itself never ends";
@@ -234,7 +242,7 @@ TEST_F(Heimordner, EinErsterStartHinterlaesstOrdnerStandardvorlageUndStartordner
     EXPECT_TRUE(Ordner(z.Temppfad));
     EXPECT_EQ(z.Speicherintervall, 300000);
     EXPECT_EQ(z.Zeilen_max, 64);
-    EXPECT_EQ(z.BuchstabenFeld.Zeilen(), 1) << "the grid was emptied at the sizes before";
+    EXPECT_EQ(z.BuchstabenFeld.Zeilen(), 65) << "the grid was emptied at the standard sizes";
 }
 
 TEST_F(Heimordner, EinstellungenUndBaumpositionUeberlebenEinenLaufNichtAberEinUnsauberesEnde) {
@@ -273,12 +281,36 @@ TEST_F(Heimordner, OhneDokumentenordnerMeldetDerStartZweimalUndSchreibtNichts) {
     EXPECT_TRUE(QDir(tmp.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot));
 }
 
-TEST_F(Heimordner, EineFalscheEinstellungsdateiWirdGemeldetUndDerStartGehtWeiter) {
-    Schreiben(Pfad("Dokumente/PC-Tastrolix/Vorlagen/Einstellungen.ini"), Bild(57, {{56, 1, 9}}));
+TEST_F(Heimordner, EineUnlesbareEinstellungsdateiWirdGemeldetUndDerStartGehtWeiter) {
+    QDir().mkpath(Pfad("Dokumente/PC-Tastrolix/Vorlagen/Einstellungen.ini"));
     Zustand z;
     const Startergebnis s = Speicher_starten(z, Quellen());
     ASSERT_EQ(s.Meldungen.size(), 1);
-    EXPECT_TRUE(s.Meldungen[0].endsWith("Die Datei enthält ungültige Einstellungen."));
+    EXPECT_TRUE(s.Meldungen[0].endsWith("An dieser Stelle steht ein Ordner."));
     EXPECT_TRUE(z.Sound_an);
     EXPECT_TRUE(QFileInfo::exists(z.Vorlagenpfad + "/A4 Standard.qxv"));
+}
+
+TEST_F(Heimordner, EinFeldAusserhalbSeinesBereichsKostetKeineAndereEinstellung) {
+    Zustand erster;
+    ASSERT_TRUE(Speicher_starten(erster, Quellen()).Meldungen.isEmpty());
+    erster.Sound_an = false;
+    erster.Lautstaerke3 = 0.25;
+    ASSERT_TRUE(Speicher_beenden(erster, 2, std::nullopt).isEmpty());
+    // The page index and a volume spoilt on disk.
+    QByteArray bild = Lesen(erster.Vorlagenpfad + "/Einstellungen.ini");
+    Felder_setzen(bild, 0, {{56, 1, 4}, {27, 8, f64(1.3)}});
+    Schreiben(erster.Vorlagenpfad + "/Einstellungen.ini", bild);
+
+    Zustand zweiter;
+    EXPECT_TRUE(Speicher_starten(zweiter, Quellen()).Meldungen.isEmpty());
+    EXPECT_FALSE(zweiter.Sound_an);
+    EXPECT_EQ(zweiter.Lautstaerke3, 0.25);
+    EXPECT_EQ(zweiter.Lautstaerke2, 1.0);
+    EXPECT_EQ(zweiter.Register_Index, 0);
+    // Written back at the end with the sound still off.
+    ASSERT_TRUE(Speicher_beenden(zweiter, 0, std::nullopt).isEmpty());
+    Zustand dritter;
+    Speicher_starten(dritter, Quellen());
+    EXPECT_FALSE(dritter.Sound_an);
 }

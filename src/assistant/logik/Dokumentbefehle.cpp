@@ -1,10 +1,13 @@
 #include "Dokumentbefehle.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cerrno>
 
 #include "Dokumenttexte.h"
 #include "storage/Ordner.h"
@@ -84,4 +87,22 @@ bool Ordner_hat_Dokumente(const QString& ordner) {
                 .entryList({QStringLiteral("*") + Dokumentendung},
                            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
                 .isEmpty();
+}
+
+QString Dokument_loeschen(const QString& pfad) {
+    QFile datei(pfad);
+    if (datei.remove()) return Meldung_geloescht(pfad);
+    return Meldung_nicht_geloescht(pfad, datei.errorString());
+}
+
+std::optional<QString> Ordner_loeschen(const QString& pfad) {
+    const QDir ordner(pfad);
+    if (!ordner.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        return Meldung_nicht_geloescht(
+            pfad, QString::fromUtf8("Der Ordner enthält noch Ordner oder andere Dateien."));
+    }
+    if (::rmdir(QFile::encodeName(pfad).constData()) != 0) {
+        return Meldung_nicht_geloescht(pfad, qt_error_string(errno));
+    }
+    return std::nullopt;
 }

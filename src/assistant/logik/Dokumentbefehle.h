@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 #include "Dokumentbaum.h"
 #include "storage/Dateifehler.h"
@@ -45,3 +46,10 @@ QString Baumtext_von(const QString& pfad);
 // Whether the folder directly holds an entry named "*.qxt"; a folder with documents is not
 // deleted.
 bool Ordner_hat_Dokumente(const QString& ordner);
+
+// Deletes a document file; the message the window shows either way: "<pfad> wurde erfolgreich
+// gelöscht", or "<pfad> konnte nicht gelöscht werden" with the system's reason.
+QString Dokument_loeschen(const QString& pfad);
+// Removes a folder that holds nothing at all. One that still holds a folder or any file stays,
+// and so does one the system refuses to remove: the message says which, nothing on success.
+[[nodiscard]] std::optional<QString> Ordner_loeschen(const QString& pfad);

@@ -50,8 +50,10 @@ QString Meldung_geloescht(const QString& pfad) {
     return Gezeigt(pfad) + QStringLiteral(" wurde erfolgreich gelöscht");
 }
 
-QString Meldung_nicht_geloescht(const QString& pfad) {
-    return Gezeigt(pfad) + QStringLiteral(" konnte nicht gelöscht werden");
+QString Meldung_nicht_geloescht(const QString& pfad, const QString& grund) {
+    QString text = Gezeigt(pfad) + QStringLiteral(" konnte nicht gelöscht werden");
+    if (!grund.isEmpty()) text += u'\n' + grund;
+    return text;
 }
 
 QString Meldung_nicht_umbenannt(const QString& alt, const QString& neu) {

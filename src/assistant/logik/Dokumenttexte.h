@@ -27,9 +27,10 @@ QString Kopiervermerk(const QString& kopierte_datei);
 QString Meldung_Kopie_fehlt(const QString& kopierte_datei);
 QString Meldung_nicht_kopiert(const QString& kopierte_datei);
 
-// "<pfad> wurde erfolgreich gelöscht" and "<pfad> konnte nicht gelöscht werden", no full stop.
+// "<pfad> wurde erfolgreich gelöscht" and "<pfad> konnte nicht gelöscht werden", no full stop;
+// the reason, when there is one, on a line of its own below.
 QString Meldung_geloescht(const QString& pfad);
-QString Meldung_nicht_geloescht(const QString& pfad);
+QString Meldung_nicht_geloescht(const QString& pfad, const QString& grund = {});
 
 QString Meldung_nicht_umbenannt(const QString& alt, const QString& neu);
 QString Meldung_Ordner_nicht_angelegt(const QString& pfad);
