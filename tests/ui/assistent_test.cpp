@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <deque>
 
+#include "Boxantwort.h"
 #include "Fensterhilfen.h"
 #include "assistant/TAssistent.h"
 #include "assistant/TEinstellungsseite.h"
@@ -47,6 +48,7 @@ struct Assistentprobe {
     std::unique_ptr<TAssistent> fenster;
     std::vector<Box> boxen;
     QMessageBox::StandardButton antwort = QMessageBox::Yes;
+    decltype(TAssistent::Meldungsbox) echte_Meldungsbox;  // the window's own, for real boxes
     std::deque<std::optional<QString>> eingaben;
     std::vector<Eingabefrage> fragen;
     QDateTime uhr{QDate(2013, 6, 3), QTime(8, 5, 9)};
@@ -58,6 +60,7 @@ struct Assistentprobe {
             std::make_unique<TAssistent>(z, ton,
                                          Ordnerquellen{heim.path() + QStringLiteral("/Dokumente"),
                                                        {Mitgelieferte_Benutzerdateien()}});
+        echte_Meldungsbox = fenster->Meldungsbox;
         fenster->Meldungsbox = [this](QMessageBox::Icon art, const QString& text,
                                       QMessageBox::StandardButtons knoepfe) {
             boxen.push_back({art, text, knoepfe});
@@ -687,6 +690,100 @@ class AssistentTest : public QObject {
         QVERIFY(!p.eintraege().contains(QStringLiteral("Leer")));
         QVERIFY(p.eintraege().contains(QStringLiteral("Voll")));
         QVERIFY(!p.aktiv("Loeschen"));
+    }
+
+    // Cancel, and Escape on the real box, answer the delete question as No does: the document or
+    // the empty folder stays, and nothing more is said.
+    void loeschenAbbrechenOderEscapeLoeschtNichts() {
+        Assistentprobe p;
+        p.Datei(Brief + QStringLiteral(".qxt"));
+        QVERIFY(QDir().mkpath(p.Doku(QStringLiteral("Leer"))));
+        p.fenster->hide();
+        p.fenster->show();
+        const struct {
+            QString eintrag;
+            QString pfad;
+            const char* frage;
+        } faelle[] = {
+            {Brief, p.Doku(Brief + ".qxt"), "Möchten Sie das Dokument löschen?"},
+            {QStringLiteral("Leer"), p.Doku(QStringLiteral("Leer")),
+             "Möchten Sie den Ordner löschen?"},
+        };
+        for (const auto& f : faelle) {
+            p.waehlen(f.eintrag);
+            p.boxen.clear();
+            p.antwort = QMessageBox::Cancel;
+            p.klick("Loeschen");
+            QCOMPARE(p.texte(), QStringList{QString::fromUtf8(f.frage)});
+            QVERIFY(QFileInfo::exists(f.pfad));
+
+            p.boxen.clear();
+            const auto aufnehmen = p.fenster->Meldungsbox;
+            p.fenster->Meldungsbox = p.echte_Meldungsbox;
+            {
+                Boxantwort escape(Qt::Key_Escape);
+                p.klick("Loeschen");
+                QCOMPARE(escape.gesehen.size(), std::size_t{1});
+                QCOMPARE(escape.gesehen[0].text, QString::fromUtf8(f.frage));
+                QCOMPARE(escape.gesehen[0].knoepfe,
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            }
+            QVERIFY(QFileInfo::exists(f.pfad));
+            QVERIFY(p.eintraege().contains(f.eintrag));
+            QCOMPARE(p.gewaehlt(), f.eintrag);
+            p.fenster->Meldungsbox = aufnehmen;
+        }
+    }
+
+    // An empty name names nothing: no file or folder changes, no message, the selection stays.
+    void umbenennenMitLeeremNamenAendertNichts() {
+        Assistentprobe p;
+        p.Datei(QStringLiteral("Briefe/") + Brief + QStringLiteral(".qxt"));
+        p.fenster->hide();
+        p.fenster->show();
+        for (const QString& eintrag : {QStringLiteral("Briefe"), Brief}) {
+            p.waehlen(QStringLiteral("Briefe"));
+            p.waehlen(eintrag);
+            const QStringList vorher = p.eintraege();
+            p.eingaben = {QString()};
+            p.klick("Umbenennen");
+            QCOMPARE(p.fragen.size(), std::size_t{1});
+            p.fragen.clear();
+            QVERIFY(p.boxen.empty());
+            QCOMPARE(p.eintraege(), vorher);
+            QCOMPARE(p.gewaehlt(), eintrag);
+            QVERIFY(QFileInfo::exists(p.Doku(QStringLiteral("Briefe/") + Brief + ".qxt")));
+            QCOMPARE(QDir(p.Doku(QStringLiteral("Briefe"))).entryList(QDir::Files),
+                     QStringList{Brief + ".qxt"});
+        }
+    }
+
+    // A folder can be deleted, renamed and given a new document; only a document can be loaded
+    // and copied. Nothing can be pasted before something was copied.
+    void knoepfeNachDerArtDerAuswahl() {
+        Assistentprobe p;
+        p.Datei(QStringLiteral("Briefe/") + Brief + QStringLiteral(".qxt"));
+        p.fenster->hide();
+        p.fenster->show();
+        const char* const knoepfe[] = {"Loeschen",       "Umbenennen",        "Dokument_neu",
+                                       "Dokument_laden", "Dokument_kopieren", "Dokument_einfuegen",
+                                       "Neuer_Ordner"};
+        const struct {
+            QString eintrag;
+            bool aktiv[7];
+        } faelle[] = {
+            {QStringLiteral("Briefe"), {true, true, true, false, false, false, true}},
+            {Brief, {true, true, true, true, true, false, true}},
+            {QStringLiteral("Meine Dokumente"), {true, true, true, false, false, false, true}},
+        };
+        for (const auto& f : faelle) {
+            p.waehlen(QStringLiteral("Briefe"));
+            p.waehlen(f.eintrag);
+            for (int i = 0; i < 7; ++i) {
+                QVERIFY2(p.aktiv(knoepfe[i]) == f.aktiv[i],
+                         qPrintable(f.eintrag + QStringLiteral(": ") + knoepfe[i]));
+            }
+        }
     }
 };
 

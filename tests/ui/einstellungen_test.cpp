@@ -7,6 +7,7 @@
 #include <QToolTip>
 
 #include "Fensterhilfen.h"
+#include "Lautstaerkezeilen.h"
 #include "assistant/TEinstellungsseite.h"
 
 namespace {
@@ -29,11 +30,8 @@ struct Seitenprobe {
     int position(const char* name) const { return finde<QSlider>(name)->value(); }
 };
 
-const char* const Regler[] = {"Lautstaerke_Trackbar", "Lautstaerke_Trackbar1",
-                              "Lautstaerke_Trackbar2", "Lautstaerke_Trackbar3",
-                              "Lautstaerke_Trackbar4"};
-const char* const Prozent[] = {"Lautstaerke_Label", "Lautstaerke_Label1", "Lautstaerke_Label2",
-                               "Lautstaerke_Label3", "Lautstaerke_Label4"};
+const char* const* const Regler = Lautstaerkeregler;
+const char* const* const Prozent = Prozentanzeigen;
 }  // namespace
 
 class EinstellungenTest : public QObject {
@@ -58,47 +56,8 @@ class EinstellungenTest : public QObject {
             QCOMPARE(box->isChecked(), o.angehakt);
         }
 
-        const struct {
-            const char* beschriftung_name;
-            const char* beschriftung;
-            const char* hinweis_beschriftung;
-            const char* hinweis;
-            int seitenschritt;
-            const char* testknopf;
-        } zeilen[] = {
-            {"Beschriftung", "Master-Lautstärke", "Gesamtlautstärke", "Gesamtlautstärke...", 5,
-             nullptr},
-            {"Beschriftung1", "Kleinbuchstaben", "Kleinbuchstaben und Leertaste...",
-             "Kleinbuchstaben und Leertaste...", 2, "SpeedButton4"},
-            {"Beschriftung2", "Großbuchstaben", "Großbuchstaben...", "Großbuchstaben...", 2,
-             "SpeedButton5"},
-            {"Beschriftung3", "Sondertöne", "Feststelltaste, Umschalttaste, Entertaste...",
-             "Feststelltaste, Umschalttaste, Entertaste...", 2, "SpeedButton6"},
-            {"Beschriftung4", "Effekte", "Glocke...", "Glocke...", 2, "SpeedButton7"},
-        };
-        for (int i = 0; i < 5; ++i) {
-            const auto& zeile = zeilen[i];
-            auto* beschriftung = p.finde<QLabel>(zeile.beschriftung_name);
-            QCOMPARE(beschriftung->text(), QString::fromUtf8(zeile.beschriftung));
-            QCOMPARE(beschriftung->toolTip(), QString::fromUtf8(zeile.hinweis_beschriftung));
-            QCOMPARE(beschriftung->font().bold(), i == 0);
-            auto* regler = p.finde<QSlider>(Regler[i]);
-            QCOMPARE(regler->minimum(), 0);
-            QCOMPARE(regler->maximum(), 100);
-            QCOMPARE(regler->value(), 100);
-            QCOMPARE(regler->pageStep(), zeile.seitenschritt);
-            QCOMPARE(regler->tickPosition(), QSlider::NoTicks);
-            QCOMPARE(regler->toolTip(), QString::fromUtf8(zeile.hinweis));
-            QCOMPARE(regler->accessibleName(), regler->toolTip());
-            QCOMPARE(p.text(Prozent[i]), QStringLiteral("100%"));
-            QCOMPARE(p.finde<QLabel>(Prozent[i])->alignment() & Qt::AlignRight, Qt::AlignRight);
-            if (!zeile.testknopf) continue;
-            auto* knopf = p.finde<QToolButton>(zeile.testknopf);
-            QCOMPARE(knopf->toolTip(), QStringLiteral("Testen"));
-            QCOMPARE(knopf->accessibleName(), QStringLiteral("Testen"));
-            QVERIFY(!knopf->icon().isNull());
-        }
-        QCOMPARE(p.seite.findChildren<QToolButton*>().size(), 4);
+        Lautstaerkezeilen_pruefen(&p.seite, Zeilenform::Reiter);
+        if (QTest::currentTestFailed()) return;
 
         auto* zeit = p.finde<QSlider>("tbZeit");
         QCOMPARE(zeit->minimum(), 0);

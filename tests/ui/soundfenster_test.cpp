@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include "Fensterhilfen.h"
+#include "Lautstaerkezeilen.h"
 #include "sound/fenster/TSoundeinstellungen.h"
 
 namespace {
@@ -29,11 +30,7 @@ T* finde(const QWidget* fenster, const char* name) {
     return w;
 }
 
-const char* const Regler[] = {"Lautstaerke_Trackbar", "Lautstaerke_Trackbar1",
-                              "Lautstaerke_Trackbar2", "Lautstaerke_Trackbar3",
-                              "Lautstaerke_Trackbar4"};
-const char* const Beschriftung[] = {"Beschriftung", "Beschriftung1", "Beschriftung2",
-                                    "Beschriftung3", "Beschriftung4"};
+const char* const* const Regler = Lautstaerkeregler;
 }  // namespace
 
 class SoundfensterTest : public QObject {
@@ -63,41 +60,8 @@ class SoundfensterTest : public QObject {
     void zeilenMitBeschriftungBereichUndHinweis() {
         Soundfensterprobe p;
         auto* fenster = p.oeffnen();
-        const struct {
-            const char* beschriftung;
-            const char* hinweis_beschriftung;
-            const char* hinweis;
-            int seitenschritt;
-            const char* testknopf;
-        } zeilen[] = {
-            {"Master-Lautstärke", "Gesamtlautstärke", "Gesamtlautstärke...", 5, nullptr},
-            {"Kleinbuchstaben:", "Kleinbuchstaben und Leertaste...",
-             "Kleinbuchstaben und Leertaste...", 2, "SpeedButton4"},
-            {"Großbuchstaben:", "Großbuchstaben...", "Großbuchstaben...", 2, "SpeedButton5"},
-            {"Sondertöne:", "Feststelltaste, Umschalttaste, Entertaste...",
-             "Feststelltaste, Umschalttaste, Entertaste...", 2, "SpeedButton6"},
-            {"Effekte:", "Glocke...", "Glocke...", 2, "SpeedButton7"},
-        };
-        for (int i = 0; i < 5; ++i) {
-            const auto& zeile = zeilen[i];
-            auto* regler = finde<QSlider>(fenster, Regler[i]);
-            auto* beschriftung = finde<QLabel>(fenster, Beschriftung[i]);
-            QCOMPARE(beschriftung->text(), QString::fromUtf8(zeile.beschriftung));
-            QCOMPARE(beschriftung->toolTip(), QString::fromUtf8(zeile.hinweis_beschriftung));
-            QCOMPARE(beschriftung->buddy(), regler);
-            QCOMPARE(regler->minimum(), 0);
-            QCOMPARE(regler->maximum(), 100);
-            QCOMPARE(regler->value(), 100);
-            QCOMPARE(regler->pageStep(), zeile.seitenschritt);
-            QCOMPARE(regler->tickPosition(), QSlider::NoTicks);
-            QCOMPARE(regler->toolTip(), QString::fromUtf8(zeile.hinweis));
-            QCOMPARE(regler->accessibleName(), regler->toolTip());
-            if (!zeile.testknopf) continue;
-            auto* knopf = finde<QToolButton>(fenster, zeile.testknopf);
-            QCOMPARE(knopf->toolTip(), QStringLiteral("Testen"));
-            QCOMPARE(knopf->accessibleName(), QStringLiteral("Testen"));
-        }
-        QCOMPARE(fenster->findChildren<QToolButton*>().size(), 4);
+        Lautstaerkezeilen_pruefen(fenster, Zeilenform::Fenster);
+        if (QTest::currentTestFailed()) return;
         auto* bestaetigen = finde<QPushButton>(fenster, "SpeedButton1");
         QCOMPARE(bestaetigen->text(), QStringLiteral("Bestätigen"));
         QCOMPARE(bestaetigen->accessibleName(), bestaetigen->text());

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include "Boxantwort.h"
 #include "Fensterhilfen.h"
 #include "storage/Dokumentdatei.h"
 #include "storage/dialoge/Speicherbefehle.h"
@@ -34,6 +35,7 @@ struct Dialogprobe {
     QDateTime uhr = Jetzt;
     std::vector<Meldung> meldungen;
     QStringList signale;
+    decltype(TSpeicherdialog_klein::Meldungsbox) echte_Meldungsbox = dialog.Meldungsbox;
 
     Dialogprobe() {
         Standardseite_einrichten(z);
@@ -255,6 +257,38 @@ class SpeicherdialogTest : public QObject {
         QVERIFY(!p.Leer());
         QVERIFY(!p.z.Dokument_gespeichert);
         QVERIFY(p.z.Dateiname.isEmpty());
+    }
+
+    // An opened document whose folder has vanished: the save command shows an error box with
+    // the German text and, below it, the file layer's reason; the document keeps its file.
+    void fehlgeschlagenerSpeicherbefehlZeigtEineFehlerboxMitDemGrund() {
+        Dialogprobe p;
+        p.Geoeffnet();
+        const QString datei = p.z.Dateiname;
+        QVERIFY(QDir(p.z.Zielordner).removeRecursively());
+        p.dialog.Meldungsbox = p.echte_Meldungsbox;
+        QWidget schreibmaschine;
+        schreibmaschine.show();
+        Boxantwort ok(Qt::Key_Return);
+        QCOMPARE(Speichern_mit_Dialog(p.z, p.dialog, &schreibmaschine),
+                 Speicherausgang::Fehlgeschlagen);
+        QCOMPARE(ok.gesehen.size(), std::size_t{1});
+        const Gesehene_Box& box = ok.gesehen[0];
+        QCOMPARE(box.art, QMessageBox::Critical);
+        QCOMPARE(box.titel, QStringLiteral("PC-Tastrolix"));
+        QCOMPARE(box.text, QStringLiteral("Speichern fehlgeschlagen."));
+        const QString anfang = QStringLiteral("Datei \"") + p.z.Zielordner +
+                               QStringLiteral(
+                                   "2013-01-31 14-05-09 Brief.qxt\" kann nicht "
+                                   "erstellt werden. ");
+        QVERIFY2(box.zusatz.startsWith(anfang), qPrintable(box.zusatz));
+        QVERIFY2(box.zusatz.size() > anfang.size(), "the system's reason follows");
+        QCOMPARE(box.knoepfe, QMessageBox::Ok);
+        QVERIFY(!p.dialog.isVisible());
+        QVERIFY(p.signale.isEmpty());
+        QCOMPARE(p.z.Dateiname, datei);
+        QCOMPARE(p.z.Dokumentname, QStringLiteral("Brief"));
+        QVERIFY(!p.Leer());
     }
 
     void uhrZeigtDatumUndZeitAlleHundertMillisekunden() {
