@@ -21,9 +21,15 @@ struct Wavdaten {
     double dauer_s() const { return static_cast<double>(proben.size()) / kanaele / abtastrate; }
 };
 
-inline QByteArray Sounddatei(int n) {
-    QFile datei(QStringLiteral(":/sounds/%1.wav").arg(n));
+// An embedded sound file by its name ("3.wav", "1-2.wav"); empty when there is none.
+inline QByteArray Sounddatei(const QString& name) {
+    QFile datei(QStringLiteral(":/sounds/") + name);
     return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+}
+
+// The table's sound n.
+inline QByteArray Sounddatei(int n) {
+    return Sounddatei(QStringLiteral("%1.wav").arg(n));
 }
 
 // Parses a RIFF/WAVE file with 16-bit samples; nullopt when it is not one.

@@ -168,7 +168,21 @@ void Stereopuffer::mischen_getrennt(const std::vector<double>& links,
     addiere(rechts_, rechts, Frames(beginn), pegel);
 }
 
-void Stereopuffer::abschliessen(double spitze, double ausblenden_s) {
+double Stereopuffer::lautheit_db() const {
+    const int fenster = Frames(0.1);
+    double summe = 0.0, hoechste = 0.0;
+    for (std::size_t i = 0; i < links_.size(); ++i) {
+        summe += links_[i] * links_[i] + rechts_[i] * rechts_[i];
+        if (i >= static_cast<std::size_t>(fenster)) {
+            const std::size_t alt = i - static_cast<std::size_t>(fenster);
+            summe -= links_[alt] * links_[alt] + rechts_[alt] * rechts_[alt];
+        }
+        hoechste = std::max(hoechste, summe);
+    }
+    return 10.0 * std::log10(hoechste / (2.0 * fenster) + 1e-30);
+}
+
+void Stereopuffer::abschliessen(double lautheit, double ausblenden_s) {
     const int n = frames();
     const int ausblenden = std::min(n, Frames(ausblenden_s));
     for (int i = 0; i < ausblenden; ++i) {
@@ -178,12 +192,12 @@ void Stereopuffer::abschliessen(double spitze, double ausblenden_s) {
         rechts_[k] *= g;
     }
     double hoechster = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(i);
+    for (std::size_t k = 0; k < links_.size(); ++k) {
         hoechster = std::max({hoechster, std::abs(links_[k]), std::abs(rechts_[k])});
     }
     if (hoechster <= 0.0) return;
-    const double faktor = spitze / hoechster;
+    const double faktor =
+        std::min(std::pow(10.0, (lautheit - lautheit_db()) / 20.0), Hoechste_Spitze / hoechster);
     for (double& x : links_) x *= faktor;
     for (double& x : rechts_) x *= faktor;
 }

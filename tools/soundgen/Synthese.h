@@ -8,6 +8,7 @@
 #include <vector>
 
 constexpr int Abtastrate = 44100;
+constexpr double Hoechste_Spitze = 0.95;  // of full scale: room for the 16-bit rounding
 
 // xorshift64* with a fixed seed: the program's own noise, the same in every build.
 class Zufall {
@@ -77,8 +78,13 @@ class Stereopuffer {
     void mischen_getrennt(const std::vector<double>& links, const std::vector<double>& rechts,
                           double beginn, double pegel);
 
-    // Ends the sound softly and scales it to the given peak (0 .. 1 of full scale).
-    void abschliessen(double spitze, double ausblenden_s = 0.012);
+    // The level of the loudest 100 ms in dB of full scale (RMS over both sides).
+    double lautheit_db() const;
+
+    // Ends the sound softly, fading out over its last `ausblenden_s`, and scales it so that its
+    // loudest 100 ms stand at `lautheit` dB of full scale; a sound that would then peak above
+    // Hoechste_Spitze is scaled to that peak instead.
+    void abschliessen(double lautheit, double ausblenden_s = 0.012);
 
     const std::vector<double>& links() const { return links_; }
     const std::vector<double>& rechts() const { return rechts_; }

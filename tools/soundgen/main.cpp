@@ -1,4 +1,5 @@
-// Writes the program's fourteen typewriter sounds as 1.wav .. 14.wav into the given folder.
+// Writes the program's fourteen typewriter sounds and their further renderings into the given
+// folder, named as sound/logik/Klangsatz.h says (1.wav .. 14.wav, 1-1.wav, 7-0.wav, ...).
 // Run at build time; the output is the same on every run.
 
 #include <cmath>
@@ -8,6 +9,7 @@
 
 #include "Rezepte.h"
 #include "Wavdatei.h"
+#include "sound/logik/Klangsatz.h"
 
 namespace {
 std::int16_t Probe(double x) {
@@ -39,13 +41,15 @@ int main(int argc, char* argv[]) {
     }
     const std::string ordner = argv[1];
     for (int n = 1; n <= 14; ++n) {
-        const Klangform form = Klang_Form(n);
-        const auto bytes =
-            Wav_Bytes(Proben(Klang_erzeugen(n), form.kanaele), form.kanaele, Abtastrate);
-        const std::string pfad = ordner + "/" + std::to_string(n) + ".wav";
-        if (!Datei_schreiben(pfad, bytes)) {
-            std::fprintf(stderr, "cannot write %s\n", pfad.c_str());
-            return 1;
+        for (int f = 0; f < Fassungen(n); ++f) {
+            const Klangform form = Klang_Form(n, f);
+            const auto bytes =
+                Wav_Bytes(Proben(Klang_erzeugen(n, f), form.kanaele), form.kanaele, Abtastrate);
+            const std::string pfad = ordner + "/" + Klang_Dateiname(n, f);
+            if (!Datei_schreiben(pfad, bytes)) {
+                std::fprintf(stderr, "cannot write %s\n", pfad.c_str());
+                return 1;
+            }
         }
     }
     return 0;
