@@ -4,17 +4,36 @@
 
 #include "Zustand.h"
 
-int Runden(double x) { return static_cast<int>(std::nearbyint(x)); }
+int Runden(double x) {
+    return static_cast<int>(std::nearbyint(x));
+}
 
-int Abschneiden(double x) { return static_cast<int>(std::trunc(x)); }
+int Abschneiden(double x) {
+    return static_cast<int>(std::trunc(x));
+}
 
-void blatt_berechnen(Zustand& z, int hintergrund_breite, int hintergrund_hoehe) {
+std::int64_t Blattflaeche_max(int bildschirm_breite, int bildschirm_hoehe) {
+    return 4 * std::int64_t{bildschirm_breite} * bildschirm_hoehe;
+}
+
+namespace {
+int Blatthoehe_px(std::int64_t breite, const Zustand& z) {
+    return Runden(static_cast<double>(breite * z.Blatthoehe_mm) / z.Blattbreite_mm);
+}
+}  // namespace
+
+void blatt_berechnen(Zustand& z, int hintergrund_breite, int hintergrund_hoehe,
+                     std::int64_t flaeche_max) {
     Blattgeometrie& g = z.Geometrie;
     g.Spalten_X.fill(0);
     g.Zeilen_Y.fill(0);
 
-    const int breite = hintergrund_breite - 2 * z.Blatt_Abstand;
-    const int hoehe = Runden(static_cast<double>(breite * z.Blatthoehe_mm) / z.Blattbreite_mm);
+    int breite = hintergrund_breite - 2 * z.Blatt_Abstand;
+    if (std::int64_t{breite} * Blatthoehe_px(breite, z) > flaeche_max) {
+        breite = Abschneiden(
+            std::sqrt(static_cast<double>(flaeche_max) * z.Blattbreite_mm / z.Blatthoehe_mm));
+    }
+    const int hoehe = Blatthoehe_px(breite, z);
     g.Blatt.setLeft(z.Blatt_Abstand);
     g.Blatt.setWidth(breite);
     g.Blatt.setHeight(hoehe);
@@ -54,11 +73,20 @@ void blatt_berechnen(Zustand& z, int hintergrund_breite, int hintergrund_hoehe) 
     const int f = g.Schriftgroesse;
     g.waagen.setHeight(f);
     switch (z.Zeilenabstand) {
-        case 100: g.waagen.moveTop(mitte - f / 10); break;
-        case 125: g.waagen.moveTop(mitte - f / 2); break;
-        case 150: g.waagen.moveTop(mitte - Runden(f * 0.9)); break;
-        case 200: g.waagen.moveTop(mitte - Runden(f * 1.5)); break;
-        default: break;
+        case 100:
+            g.waagen.moveTop(mitte - f / 10);
+            break;
+        case 125:
+            g.waagen.moveTop(mitte - f / 2);
+            break;
+        case 150:
+            g.waagen.moveTop(mitte - Runden(f * 0.9));
+            break;
+        case 200:
+            g.waagen.moveTop(mitte - Runden(f * 1.5));
+            break;
+        default:
+            break;
     }
     g.waagen.setLeft(0);
     g.waagen.setWidth(hintergrund_breite);

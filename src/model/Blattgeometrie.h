@@ -4,6 +4,8 @@
 
 #include <QRect>
 #include <array>
+#include <cstdint>
+#include <limits>
 
 #include "Strukturen.h"
 
@@ -31,10 +33,16 @@ int Runden(double x);
 // T(x): truncation toward zero.
 int Abschneiden(double x);
 
+// The most pixels the sheet's picture may have on a screen of this size: four screens' worth,
+// which holds any usual paper at the screen's width.
+std::int64_t Blattflaeche_max(int bildschirm_breite, int bildschirm_hoehe);
+
 // Recomputes the whole geometry for a background panel of the given size and places the
 // carriage (which clamps the cursor to the page). Keeps the sheet's and the guide bar's top
-// for a line spacing other than 100, 125, 150 and 200.
-void blatt_berechnen(Zustand& z, int hintergrund_breite, int hintergrund_hoehe);
+// for a line spacing other than 100, 125, 150 and 200. A sheet that would have more pixels than
+// `flaeche_max` (a paper far taller than wide) is made narrower until it fits.
+void blatt_berechnen(Zustand& z, int hintergrund_breite, int hintergrund_hoehe,
+                     std::int64_t flaeche_max = std::numeric_limits<std::int64_t>::max());
 
 // Clamps the cursor to the page and moves the carriage marker to the cursor column.
 void bewegeschlitten(Zustand& z);
@@ -45,4 +53,3 @@ int Schlitten_links(const Zustand& z);
 // The writing area on the sheet: from the first column and line to one pitch beyond the last.
 // Right and bottom are exclusive, as for a rectangle drawn from corner to corner.
 QRect Schreibbereich(const Blattgeometrie& g, int spalten_max, int zeilen_max);
-

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -190,7 +191,10 @@ void TTastrolix::Zwischenspeichern(const QString& /*grund*/) {
 
 void TTastrolix::StarttimerTimer() {
     ++neuzeichnungen_;
-    blatt_berechnen(z_, Hintergrund->width(), Hintergrund->height());
+    // The sheet's picture is bounded by the screen (or the panel, where a window is larger).
+    const QSize bildschirm = screen()->virtualSize().expandedTo(Hintergrund->size());
+    blatt_berechnen(z_, Hintergrund->width(), Hintergrund->height(),
+                    Blattflaeche_max(bildschirm.width(), bildschirm.height()));
     const Blattgeometrie& g = z_.Geometrie;
     Schreibflaeche_->setGeometry(g.Blatt);
     waagen->setGeometry(0, g.waagen.top(), Hintergrund->width(), g.waagen.height());

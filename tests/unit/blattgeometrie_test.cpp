@@ -118,3 +118,26 @@ TEST(Schreibbereich, EndetEineSpaltenbreiteHinterDemRechtenRand) {
     EXPECT_EQ(r.right() + 1, 934 + 13);
     EXPECT_EQ(r.bottom() + 1, 1422 + 20);
 }
+
+// A paper far taller than wide would make a picture of millions of lines: the sheet is made
+// narrower until it has no more pixels than four screens, and usual paper is not touched.
+TEST(BlattBerechnen, DasBildDesBlattsBleibtInDenGrenzenDesBildschirms) {
+    const std::int64_t grenze = Blattflaeche_max(1920, 1080);
+    EXPECT_EQ(grenze, 4 * 1920 * 1080);
+
+    Zustand a4 = Standardzustand();
+    blatt_berechnen(a4, 1920, 1000, grenze);
+    EXPECT_EQ(a4.Geometrie.Blatt.width(), 1890) << "A4 fills the panel's width as before";
+
+    Zustand streifen = Standardzustand();
+    streifen.Blattbreite_mm = 50;
+    streifen.Blatthoehe_mm = 1000;
+    streifen.Rand_links = streifen.Rand_rechts = 10;
+    blatt_berechnen(streifen, 1920, 1000, grenze);
+    const QRect& blatt = streifen.Geometrie.Blatt;
+    EXPECT_LE(std::int64_t{blatt.width()} * blatt.height(), grenze);
+    EXPECT_GT(std::int64_t{blatt.width() + 1} * (blatt.height() + 20), grenze)
+        << "no narrower than it must be";
+    EXPECT_EQ(blatt.height(), blatt.width() * 20);
+    EXPECT_EQ(blatt.left(), 15);
+}

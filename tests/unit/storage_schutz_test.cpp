@@ -1,0 +1,278 @@
+// Files that must not harm: full disks, links and special files in the program's folders, files
+// far larger than any document, overstrikes outside the page, a template folder that cannot be
+// written.
+
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QTemporaryDir>
+#include <csignal>
+#include <cstdlib>
+#include <functional>
+
+#include "Fixtures.h"
+#include "storage/Dokumentdatei.h"
+#include "storage/Einstellungen.h"
+#include "storage/Speicherstart.h"
+#include "storage/Vorlage.h"
+#include "storage_Hilfen.h"
+
+namespace {
+struct Schutzordner : ::testing::Test {
+    QTemporaryDir tmp;
+    QString Datei(const QString& name) const { return tmp.path() + u'/' + name; }
+    QStringList Dateien() const {
+        return QDir(tmp.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Name);
+    }
+};
+
+// A document of `zeilen` × `spalten` cells per page and `seiten` pages, with 500 overstrikes.
+Zustand Dokument(int zeilen_max, int spalten_max, int seiten) {
+    Zustand z = Standardzustand();
+    z.Zeilen_max = zeilen_max;
+    z.Spalten_max = spalten_max;
+    BuchstabenFeld_neu(z);
+    z.Seitenanzahl = seiten;
+    z.BuchstabenFeld.neu(seiten * (zeilen_max + 1), spalten_max + 1);
+    Schreibe(z, 0, 0, "Brief");
+    return z;
+}
+
+// One of the program's writers, into a file of the test's folder.
+struct Schreiber {
+    const char* was;
+    std::function<Dateifehler(const QString& pfad)> schreiben;
+    qint64 groesse;  // bytes the writer stores
+};
+
+std::vector<Schreiber> Alle_Schreiber() {
+    return {
+        {"Einstellungen", [](const QString& p) { return Einstellungen_speichern(Zustand{}, p); },
+         57},
+        {"Baumposition",
+         [](const QString& p) {
+             Zustand z;
+             return Save_Treeposition(z, p, QStringLiteral("Meine Dokumente"));
+         },
+         17},
+        {"Vorlage",
+         [](const QString& p) {
+             Zustand z = Standardzustand();
+             return Vorlage_Speichern(z, p);
+         },
+         82},
+        // Below the 16 KiB a file keeps in its buffer until it is closed.
+        {"kleines Dokument",
+         [](const QString& p) {
+             Zustand z = Dokument(20, 30, 1);
+             return Speichern(z, p);
+         },
+         12 + 21 * 31 * 4 + 500 * 16 + 86},
+        {"grosses Dokument",
+         [](const QString& p) {
+             Zustand z = Dokument(64, 60, 3);
+             return Speichern(z, p);
+         },
+         55678},
+    };
+}
+
+bool Erstellfehler(const Dateifehler& fehler, const QString& pfad) {
+    return fehler && fehler->startsWith("Datei \"" + pfad + "\" kann nicht erstellt werden. ");
+}
+
+// Runs a write in the child process of a death test with files limited to half its size and the
+// kernel's signal at the limit ignored, so that the write fails as on a full disk. Exits with 0
+// when the failure was reported.
+void Schreiben_auf_voller_Platte(const Schreiber& s, const QString& pfad) {
+    const rlimit grenze{static_cast<rlim_t>(s.groesse / 2), static_cast<rlim_t>(s.groesse / 2)};
+    setrlimit(RLIMIT_FSIZE, &grenze);
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::_Exit(Erstellfehler(s.schreiben(pfad), pfad) ? 0 : 1);
+}
+
+// Runs `schritt` in the child process of a death test, ended by an alarm after ten seconds: a
+// step that blocks fails the test instead of hanging it.
+void Mit_Zeitgrenze(const std::function<bool()>& schritt) {
+    alarm(10);
+    std::_Exit(schritt() ? 0 : 1);
+}
+}  // namespace
+
+TEST_F(Schutzordner, EineVollePlatteWirdGemeldetUndDieAlteDateiBleibtGanz) {
+    for (const Schreiber& s : Alle_Schreiber()) {
+        const QString ziel = Datei("ziel");
+        ASSERT_EQ(s.schreiben(ziel), std::nullopt) << s.was;
+        const QByteArray vorher = Lesen(ziel);
+        ASSERT_EQ(vorher.size(), s.groesse) << s.was;
+        // Another content of the same kind, so that a success would show.
+        Schreiben(ziel, vorher.first(vorher.size() - 1) + 'x');
+        const QByteArray alt = Lesen(ziel);
+        EXPECT_EXIT(Schreiben_auf_voller_Platte(s, ziel), ::testing::ExitedWithCode(0), "")
+            << s.was;
+        EXPECT_EQ(Lesen(ziel), alt) << s.was;
+        EXPECT_EQ(Dateien(), QStringList{"ziel"}) << s.was << ": no temporary file is left";
+    }
+}
+
+TEST_F(Schutzordner, KeinSchreibenDurchEineVerknuepfung) {
+    QTemporaryDir draussen;
+    const QString fremd = draussen.path() + "/fremd";
+    Schreiben(fremd, "nicht von uns");
+    for (const Schreiber& s : Alle_Schreiber()) {
+        // A link to a file elsewhere, and one that leads nowhere (yet).
+        ASSERT_TRUE(QFile::link(fremd, Datei("verweis")));
+        ASSERT_TRUE(QFile::link(draussen.path() + "/neu", Datei("ins_leere")));
+        for (const QString& name : {QStringLiteral("verweis"), QStringLiteral("ins_leere")}) {
+            const auto fehler = s.schreiben(Datei(name));
+            EXPECT_TRUE(Erstellfehler(fehler, Datei(name))) << s.was << " " << name.toStdString();
+            EXPECT_TRUE(fehler &&
+                        fehler->endsWith("Die Datei ist eine symbolische Verknüpfung; durch sie "
+                                         "wird nicht geschrieben."))
+                << s.was;
+            EXPECT_TRUE(QFileInfo(Datei(name)).isSymLink()) << s.was;
+        }
+        EXPECT_EQ(Lesen(fremd), "nicht von uns") << s.was;
+        EXPECT_FALSE(QFileInfo::exists(draussen.path() + "/neu")) << s.was;
+        QFile::remove(Datei("verweis"));
+        QFile::remove(Datei("ins_leere"));
+    }
+}
+
+TEST_F(Schutzordner, NurGewoehnlicheDateienWerdenGelesenUndGeschrieben) {
+    ASSERT_EQ(mkfifo(QFile::encodeName(Datei("rohr")).constData(), 0600), 0);
+    ASSERT_TRUE(QDir().mkpath(Datei("ordner")));
+    // Every loader on a named pipe without a writer, and on a folder: refused at once.
+    const std::function<Dateifehler(const QString&)> lader[] = {
+        [](const QString& p) {
+            Zustand z;
+            return Einstellungen_laden(z, p);
+        },
+        [](const QString& p) {
+            Zustand z;
+            return Read_Treeposition(z, p);
+        },
+        [](const QString& p) {
+            Zustand z = Standardzustand();
+            return Vorlage_Laden(z, p);
+        },
+        [](const QString& p) {
+            Zustand z = Standardzustand();
+            return Laden(z, p);
+        },
+    };
+    const struct {
+        QString name;
+        const char* grund;
+    } stellen[] = {{"rohr", "Die Datei ist keine gewöhnliche Datei."},
+                   {"ordner", "An dieser Stelle steht ein Ordner."}};
+    for (const auto& laden : lader) {
+        for (const auto& stelle : stellen) {
+            const QString pfad = Datei(stelle.name);
+            EXPECT_EXIT(Mit_Zeitgrenze([&] {
+                            return laden(pfad) ==
+                                   QString::fromUtf8("Datei %1 kann nicht geöffnet werden. %2")
+                                       .arg(pfad, QString::fromUtf8(stelle.grund));
+                        }),
+                        ::testing::ExitedWithCode(0), "")
+                << stelle.name.toStdString();
+        }
+    }
+    for (const Schreiber& s : Alle_Schreiber()) {
+        EXPECT_TRUE(Erstellfehler(s.schreiben(Datei("rohr")), Datei("rohr"))) << s.was;
+        EXPECT_TRUE(Erstellfehler(s.schreiben(Datei("ordner")), Datei("ordner"))) << s.was;
+    }
+    EXPECT_TRUE(QFileInfo(Datei("ordner")).isDir());
+}
+
+// A sparse file of 30 GB whose header describes it exactly: refused before anything is read or
+// allocated for it.
+TEST_F(Schutzordner, EineRiesigeDateiWirdAbgelehntOhneSpeicherZuVerlangen) {
+    const std::int64_t zeilen = 25'000'000;
+    const std::int64_t spalten = 301;
+    const std::int64_t laenge = Dokument_Laenge(zeilen, spalten, 0);
+    ASSERT_GT(laenge, std::int64_t{30'000'000'000});
+    {
+        QFile f(Datei("riesig.qxt"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Bild(12, {{0, 4, static_cast<std::uint64_t>(zeilen)},
+                          {4, 4, static_cast<std::uint64_t>(spalten)}}));
+        if (!f.resize(laenge)) GTEST_SKIP() << "no sparse file of 30 GB here";
+    }
+    Zustand z = Standardzustand();
+    Schreibe(z, 0, 0, "Vorher");
+    const QByteArray vorher = Dokument_Bytes(z);
+    EXPECT_EQ(Laden(z, Datei("riesig.qxt")),
+              QString::fromUtf8("Datei %1 kann nicht geöffnet werden. Die Datei ist zu groß für "
+                                "ein Dokument.")
+                  .arg(Datei("riesig.qxt")));
+    EXPECT_EQ(Dokument_Bytes(z), vorher);
+}
+
+// Overstrikes that stand on no cell of the document are dropped when it is read; the others and
+// the length of the list stay.
+TEST_F(Schutzordner, UeberschlaegeAusserhalbDesDokumentsFallenBeimLesenWeg) {
+    Zustand z = Dokument(64, 60, 2);
+    const XBuchstabe gueltig[] = {{u'/', 2, 0, 0, 1}, {u'_', 0, 60, 64, 2}};
+    const XBuchstabe draussen[] = {
+        {u'a', 0, INT32_MAX, 0, 1}, {u'b', 0, 0, INT32_MAX, 1}, {u'c', 0, 0, 0, INT32_MAX},
+        {u'd', 0, -1, 0, 1},        {u'e', 0, 0, -1, 1},        {u'f', 0, 0, 0, 0},
+        {u'g', 0, 61, 0, 1},        {u'h', 0, 0, 65, 1},        {u'i', 0, 0, 0, 3},
+    };
+    z.XFeld[1] = gueltig[0];
+    z.XFeld[2] = gueltig[1];
+    for (std::size_t i = 0; i < std::size(draussen); ++i) z.XFeld[10 + i] = draussen[i];
+    z.XFeld[30] = {u' ', 0, INT32_MAX, -5, 0};  // a free entry may hold anything
+    ASSERT_EQ(Speichern(z, Datei("x.qxt")), std::nullopt);
+
+    Zustand gelesen = Standardzustand();
+    ASSERT_EQ(Laden(gelesen, Datei("x.qxt")), std::nullopt);
+    ASSERT_EQ(gelesen.XFeld.size(), 500u);
+    EXPECT_EQ(gelesen.XFeld[1], gueltig[0]);
+    EXPECT_EQ(gelesen.XFeld[2], gueltig[1]);
+    for (std::size_t i = 0; i < std::size(draussen); ++i) {
+        EXPECT_EQ(gelesen.XFeld[10 + i], XBuchstabe{}) << char(draussen[i].Zeichen);
+    }
+    EXPECT_TRUE(gelesen.XFeld[30].frei());
+}
+
+// The standard template cannot be written (a link in its place) or read (a folder in its place):
+// the program still has the standard page built in, says once what went wrong, and a document
+// begun on it is saved and opened again.
+TEST_F(Schutzordner, OhneLesbareStandardvorlageBleibtDieEingebauteStandardseite) {
+    const Ordnerquellen quellen{Datei("Dokumente"), {}};
+    const QString vorlagen = Datei("Dokumente/PC-Tastrolix/Vorlagen");
+    ASSERT_TRUE(QDir().mkpath(vorlagen));
+    const struct {
+        const char* was;
+        std::function<void()> anrichten;
+        int meldungen;
+    } faelle[] = {
+        {"Verknuepfung ins Leere",
+         [&] { QFile::link(Datei("nirgends"), vorlagen + "/A4 Standard.qxv"); }, 1},
+        {"Ordner", [&] { QDir().mkpath(vorlagen + "/A4 Standard.qxv"); }, 0},
+    };
+    for (const auto& f : faelle) {
+        QFile::remove(vorlagen + "/A4 Standard.qxv");
+        QDir(vorlagen + "/A4 Standard.qxv").removeRecursively();
+        f.anrichten();
+        Zustand z;
+        const Startergebnis s = Speicher_starten(z, quellen);
+        EXPECT_EQ(s.Meldungen.size(), f.meldungen) << f.was;
+        EXPECT_FALSE(QFileInfo::exists(Datei("nirgends"))) << f.was;
+        EXPECT_EQ(Vorlage_Bytes(z), Standardvorlage_Bild()) << f.was;
+        EXPECT_EQ(z.Schriftart, QStringLiteral("Courier New")) << f.was;
+
+        BuchstabenFeld_neu(z);
+        Schreibe(z, 0, 0, "Hallo");
+        ASSERT_EQ(Speichern(z, Datei("neu.qxt")), std::nullopt) << f.was;
+        Zustand wieder = Standardzustand();
+        EXPECT_EQ(Laden(wieder, Datei("neu.qxt")), std::nullopt) << f.was;
+        EXPECT_EQ(wieder.BuchstabenFeld(0, 4).Zeichen, u'o') << f.was;
+    }
+}
