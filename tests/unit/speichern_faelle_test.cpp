@@ -257,6 +257,20 @@ TEST_F(Speichern_Test, ZweiSpeicherungenInEinerSekunde) {
     EXPECT_EQ(neu.Dateiname, Briefe + QStringLiteral("2013-02-01 00-00-00 Brief.qxt"));
 }
 
+// A link left at the dated name a save would take, pointing nowhere: the name counts as taken
+// (writing would follow the link out of the folder), and the save takes the next second.
+TEST_F(Speichern_Test, EineVerknuepfungAmDatiertenNamenIstBelegt) {
+    QTemporaryDir draussen;
+    QDir().mkpath(Briefe);
+    ASSERT_TRUE(QFile::link(draussen.path() + QStringLiteral("/gestohlen.qxt"),
+                            Briefe + QStringLiteral("2013-01-31 14-05-09 Brief.qxt")));
+    ASSERT_EQ(Im_Dialog_speichern(z, QStringLiteral("Brief"), Jetzt), std::nullopt);
+    EXPECT_EQ(z.Dateiname, Briefe + QStringLiteral("2013-01-31 14-05-10 Brief.qxt"));
+    EXPECT_EQ(Zellen_in(z.Dateiname), z.BuchstabenFeld);
+    EXPECT_FALSE(QFileInfo::exists(draussen.path() + QStringLiteral("/gestohlen.qxt")));
+    EXPECT_TRUE(QFileInfo(Briefe + QStringLiteral("2013-01-31 14-05-09 Brief.qxt")).isSymLink());
+}
+
 TEST_F(Speichern_Test, KurzerDateinameGibtLeerenNamen) {
     Geoeffnet(QStringLiteral("Brief.qxt"));
     const Befehlsergebnis b = Speichern_ohne_Dialog(z, Jetzt);

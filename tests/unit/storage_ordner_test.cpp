@@ -172,6 +172,32 @@ TEST_F(Heimordner, CopyDirLegtDenOrdnerMitAllemImZielAn) {
     EXPECT_FALSE(CopyDir(Pfad("fehlt"), Pfad("Ziel")));
 }
 
+// Links in the installation's tree are neither followed nor copied; a link in the user's tree
+// where the installation brings a file is not written through.
+TEST_F(Heimordner, VerknuepfungenImStarterbaumWerdenNichtVerfolgt) {
+    QTemporaryDir draussen;
+    Schreiben(draussen.path() + "/geheim.txt", "geheim");
+    Schreiben(draussen.path() + "/ordner/x.txt", "x");
+    Schreiben(draussen.path() + "/fremd.qxv", "fremd");
+    Schreiben(Pfad("UserFiles/PC-Tastrolix/Vorlagen/Brief.qxv"), "neu");
+    Schreiben(Pfad("UserFiles/PC-Tastrolix/Vorlagen/Gast.qxv"), "gast");
+    ASSERT_TRUE(QFile::link(draussen.path() + "/geheim.txt",
+                            Pfad("UserFiles/PC-Tastrolix/Vorlagen/geheim.txt")));
+    ASSERT_TRUE(QFile::link(draussen.path() + "/ordner", Pfad("UserFiles/PC-Tastrolix/Ordner")));
+    QDir().mkpath(Pfad("Dokumente/PC-Tastrolix/Vorlagen"));
+    ASSERT_TRUE(QFile::link(draussen.path() + "/fremd.qxv",
+                            Pfad("Dokumente/PC-Tastrolix/Vorlagen/Gast.qxv")));
+
+    EXPECT_FALSE(CopyDir(Pfad("UserFiles/PC-Tastrolix"), Pfad("Dokumente")));
+    const QString vorlagen = Pfad("Dokumente/PC-Tastrolix/Vorlagen");
+    EXPECT_EQ(Lesen(vorlagen + "/Brief.qxv"), "neu") << "the rest is copied";
+    EXPECT_FALSE(QFileInfo::exists(vorlagen + "/geheim.txt"));
+    EXPECT_FALSE(QFileInfo(vorlagen + "/geheim.txt").isSymLink());
+    EXPECT_FALSE(QFileInfo::exists(Pfad("Dokumente/PC-Tastrolix/Ordner")));
+    EXPECT_TRUE(QFileInfo(vorlagen + "/Gast.qxv").isSymLink());
+    EXPECT_EQ(Lesen(draussen.path() + "/fremd.qxv"), "fremd");
+}
+
 TEST(Ordnerquellen, DokumenteKommenAusDenXdgOrdnernDieBenutzerdateienVonDerInstallation) {
     QTemporaryDir heim;
     Schreiben(heim.path() + "/.config/user-dirs.dirs",
