@@ -82,8 +82,8 @@ TEST(Umbenennen, ZielBehaeltDatumUndOrdner) {
         {brief, "Antwort.v2", Doku + "/Briefe/2013-05-01 14-03-59 Antwort.v2.qxt"},
         {ordner, "Post", Doku + "/Post"},
         {ordner, "Post..alt", Doku + "/Post..alt"},
-        // Without a date and time part the whole file name stands in its place.
-        {kurz, "X", Doku + "/Brief.qxtX.qxt"},
+        // Without a date and time part the whole name is replaced.
+        {kurz, "X", Doku + "/X.qxt"},
         {brief, "..\\..\\x", {}},
         {brief, "a/b", {}},
         {ordner, "..", {}},

@@ -9,15 +9,17 @@
 #include "assistant/logik/Vorlagenliste.h"
 #include "storage_Hilfen.h"
 
-TEST(Vorlagenliste, StandardZuerstUnterordnerMitEigenerListe) {
+TEST(Vorlagenliste, StandardZuerstNurLadbareVorlagen) {
     QTemporaryDir tmp;
     for (const char* datei : {"Brief.qxv", "A4 Standard.qxv", "Notiz.txt", "Alt/X.qxv",
                               "Alt/A4 Standard.qxv", "Gross.QXV", "Einstellungen.ini"}) {
         Schreiben(tmp.path() + u'/' + QString::fromUtf8(datei), "x");
     }
     ASSERT_TRUE(QDir().mkpath(tmp.path() + "/.versteckt"));
-    EXPECT_EQ(Dateipfade_Finden_Combobox(tmp.path()),
-              (QStringList{"A4 Standard", "Alt", "A4 Standard", "X", "Brief"}));
+    // A folder named like a template is no template.
+    ASSERT_TRUE(QDir().mkpath(tmp.path() + "/Ordner.qxv"));
+    // Templates in subfolders cannot be loaded by their name and are not offered.
+    EXPECT_EQ(Dateipfade_Finden_Combobox(tmp.path()), (QStringList{"A4 Standard", "Brief"}));
     EXPECT_EQ(Dateipfade_Finden_Combobox(tmp.path() + "/fehlt"), QStringList{"A4 Standard"});
 }
 

@@ -61,7 +61,9 @@ Benutzerpfad Umbenennen_Ziel(const tNodeInfo& alt, const QString& eingabe) {
     }
     const QFileInfo info(alt.Name);
     if (alt.Path) return {info.path() + u'/' + eingabe, std::nullopt};
-    const QString datum_zeit = info.fileName().left(Datum_Zeit_Laenge);
+    // A name without a date and time part is renamed as a whole.
+    const QString datum_zeit =
+        Hat_Datum_Zeit_Teil(info.fileName()) ? info.fileName().left(Datum_Zeit_Laenge) : QString();
     return {info.path() + u'/' + datum_zeit + eingabe + Dokumentendung, std::nullopt};
 }
 

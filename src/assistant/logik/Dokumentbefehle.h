@@ -30,8 +30,8 @@ QString Baumtext_von(const QString& pfad);
 
 // The new path "Umbenennen" gives: a folder takes the typed name in its parent folder; a document
 // keeps its folder and its date and time part (the first 20 characters of its name) and takes
-// the typed name after it, with ".qxt". A name holding "\" or "/", or beginning with ".", is
-// refused.
+// the typed name after it, with ".qxt"; one without a date and time part becomes the typed name
+// with ".qxt". A name holding "\" or "/", or beginning with ".", is refused.
 [[nodiscard]] Benutzerpfad Umbenennen_Ziel(const tNodeInfo& alt, const QString& eingabe);
 // Renames a file or folder; never replaces an entry that is there ("Dieser Name existiert
 // bereits.").

@@ -24,7 +24,8 @@ Eingabefrage Frage_Umbenennen(const tNodeInfo& alt) {
                     QStringLiteral(" ein."),
                 name};
     }
-    const QString name = Anzeigename(alt.Name);
+    const QString name = Hat_Datum_Zeit_Teil(alt.Name) ? Anzeigename(alt.Name)
+                                                       : QFileInfo(alt.Name).completeBaseName();
     return {QStringLiteral("Datei Umbenennen"),
             QStringLiteral("Bitte geben Sie einen neuen Namen für die Datei ") + name +
                 QStringLiteral(" ein."),

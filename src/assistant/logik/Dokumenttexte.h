@@ -15,7 +15,8 @@ struct Eingabefrage {
 // "Neuer Ordner": "Ordner benennen", "Bitte geben Sie den Ordnernamen ein", empty preset.
 Eingabefrage Frage_Neuer_Ordner();
 // "Umbenennen": for a folder its last name component, for a document the name after the date
-// and time part, without extension; each as prompt part and preset.
+// and time part (the whole name when it has none), without extension; each as prompt part and
+// preset.
 Eingabefrage Frage_Umbenennen(const tNodeInfo& alt);
 
 // The note under "Dokument einfügen": "Sie haben das Dokument", LF CR, the name after the date and

@@ -7,8 +7,7 @@
 // The name of the standard template, which always stands first.
 inline const QString Standardvorlage = QStringLiteral("A4 Standard");
 
-// "A4 Standard", then the entries of `ordner` in name order: a folder (names beginning with "."
-// left out) adds its name without extension unless that is "A4 Standard", then its own list
-// (starting again with "A4 Standard"); a file with the extension exactly ".qxv" adds its name
-// without the extension unless that is "A4 Standard".
+// "A4 Standard", then the templates of `ordner` in name order: every file with the extension
+// exactly ".qxv", named without it, except "A4 Standard". Subfolders are not looked into, so that
+// every entry can be loaded.
 QStringList Dateipfade_Finden_Combobox(const QString& ordner);

@@ -11,6 +11,18 @@ QString Datum_Zeit_Teil(const QDateTime& zeitpunkt) {
     return zeitpunkt.toString(QStringLiteral("yyyy-MM-dd hh-mm-ss "));
 }
 
+bool Hat_Datum_Zeit_Teil(const QString& dateiname) {
+    const QString name = QFileInfo(dateiname).fileName();
+    if (name.size() < Datum_Zeit_Laenge) return false;
+    for (int i = 0; i < Datum_Zeit_Laenge; ++i) {
+        const QChar c = name[i];
+        const char form = "dddd-dd-dd dd-dd-dd "[i];
+        const bool passt = form == 'd' ? (c >= u'0' && c <= u'9') : c == QLatin1Char(form);
+        if (!passt) return false;
+    }
+    return true;
+}
+
 QString Anzeigename(const QString& dateiname) {
     return QFileInfo(dateiname).completeBaseName().mid(Datum_Zeit_Laenge);
 }

@@ -17,6 +17,10 @@ constexpr int Name_max = 39;
 // "yyyy-mm-dd hh-nn-ss " of the moment: hours 00 to 23, with the closing blank.
 QString Datum_Zeit_Teil(const QDateTime& zeitpunkt);
 
+// Whether the file name (folder and extension do not count) begins with a date and time part of
+// the shape "yyyy-mm-dd hh-nn-ss ", digits where the letters stand.
+bool Hat_Datum_Zeit_Teil(const QString& dateiname);
+
 // The name shown for a document file: its file name without folder and extension from the 21st
 // character on. Empty for an empty path and for names of 20 characters or fewer.
 QString Anzeigename(const QString& dateiname);
