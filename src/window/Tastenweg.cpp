@@ -82,7 +82,9 @@ bool TTastrolix::Taste_gedrueckt(QKeyEvent* ereignis) {
     if (FormShortCut(z_, *this, taste, mod)) return true;
     FormKeyDown(z_, *this, taste, mod);
     const QString text = ereignis->text();
-    if (text.size() == 1) FormKeyPress(z_, *this, text[0].unicode(), Attribut_der_Knoepfe());
+    if (text.size() == 1 && Tippt_Zeichen(mod)) {
+        FormKeyPress(z_, *this, text[0].unicode(), Attribut_der_Knoepfe());
+    }
     return true;
 }
 

@@ -238,6 +238,10 @@ void FormKeyUp(Zustand& z, Rueckmeldung& r, Taste taste, bool automatisch) {
     z.Taste_gehalten = false;
 }
 
+bool Tippt_Zeichen(Modifikatoren mod) {
+    return !mod.Strg && !mod.Alt;
+}
+
 QString Modus_Einfuegen_ButtonClick(Zustand& z, bool unten) {
     z.Modus_Einfuegen = unten;
     return unten ? Modus_Einfuegen_Text : QString();

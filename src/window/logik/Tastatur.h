@@ -57,6 +57,10 @@ void FormKeyUp(Zustand& z, Rueckmeldung& r, Taste taste, bool automatisch = fals
 // The toggle button "M": switches insert mode and gives the text of the status line's mode label.
 QString Modus_Einfuegen_ButtonClick(Zustand& z, bool unten);
 
+// Whether a key with these modifiers types its character. Alt belongs to the menus' mnemonics and
+// Ctrl to the commands, so a key held with either never types (AltGr is neither).
+bool Tippt_Zeichen(Modifikatoren mod);
+
 // The character of a key: struck at the carriage with attribute `attribut`
 // (Attribut_aus_Knoepfen), or ignored when it is not one the typewriter has.
 void FormKeyPress(Zustand& z, Rueckmeldung& r, char16_t k, std::uint8_t attribut);
