@@ -171,7 +171,6 @@ QWidget* TAssistent::Seite_Dokumente() {
 
     Label24 = new QLabel(QStringLiteral("Sie haben das Dokument..."), seite);
     Label24->setObjectName(QStringLiteral("Label24"));
-    Label24->setAccessibleName(Label24->text());
     Label24->setWordWrap(true);
     QPalette rot = Label24->palette();
     rot.setColor(QPalette::WindowText, QColor(255, 0, 0));

@@ -12,6 +12,7 @@
 #include "TAssistent.h"
 #include "assistant/logik/Dokumentbefehle.h"
 #include "assistant/logik/Vorlagenformeln.h"
+#include "model/Zeilenumbruch.h"
 #include "model/Zustand.h"
 
 namespace {
@@ -181,8 +182,7 @@ void TAssistent::Dokument_kopierenClick() {
     }
     Kopierte_Datei = Knoteninfo(eintrag).Name;
     Dokument_einfuegen->setEnabled(true);
-    Label24->setText(Kopiervermerk(Kopierte_Datei));
-    Label24->setAccessibleName(Label24->text());
+    Label24->setText(Zeilenumbrueche_zeigen(Kopiervermerk(Kopierte_Datei)));
     Label24->show();
 }
 

@@ -68,7 +68,11 @@ void TAssistent::FormCreate(const Ordnerquellen& quellen) {
     // Folders, settings, tree position, the standard template; what went wrong is told once the
     // window is on screen.
     const Startergebnis start = Speicher_starten(z_, quellen);
-    for (const QString& meldung : start.Meldungen) Melden(meldung, QMessageBox::Critical);
+    // The missing documents folder is told in a plain box; what the file layer reports is an error.
+    for (const QString& meldung : start.Meldungen) {
+        Melden(meldung,
+               meldung == Meldung_Dokumentenordner() ? QMessageBox::NoIcon : QMessageBox::Critical);
+    }
     btFehlerbehebung->setVisible(start.Fehlerbehandlung);
 
     reiter_ = z_.Register_Index;

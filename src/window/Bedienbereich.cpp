@@ -123,13 +123,12 @@ Bedienbereich::Bedienbereich(QWidget* parent) : QWidget(parent) {
             knopf->setCheckable(k.art == Art::Umschalter);
             knopf->setChecked(k.gedrueckt);
             knopf->setEnabled(k.aktiv);
+            // A screen reader says what the button does: its hint, not the caption "M" or "TXT".
+            knopf->setAccessibleName(hinweis);
             if (k.beschriftung) {
                 knopf->setText(QLatin1String(k.beschriftung));
-                knopf->setAccessibleName(k.beschriftung[0] == 'A' ? hinweis
-                                                                  : knopf->text());
             } else {
                 knopf->setIcon(Knopfbild(knopf->objectName()));
-                knopf->setAccessibleName(hinweis);
             }
             gitter->addWidget(knopf, 1 + i / spalten, i % spalten);
             ++i;
@@ -170,6 +169,7 @@ Bedienbereich::Bedienbereich(QWidget* parent) : QWidget(parent) {
 QWidget* Bedienbereich::Panel_anlegen(const char* name, const QString& ueberschrift) {
     auto* panel = new QFrame(this);
     panel->setObjectName(QLatin1String(name));
+    panel->setAccessibleName(ueberschrift);
     panel->setFrameShape(QFrame::StyledPanel);
     panel->setFrameShadow(QFrame::Raised);
     auto* gitter = new QGridLayout(panel);

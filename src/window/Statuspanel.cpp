@@ -16,7 +16,7 @@ Label* Feld(QWidget* eltern, QHBoxLayout* reihe, const char* name, const QString
             int breite) {
     auto* label = new Label(text, eltern);
     label->setObjectName(QLatin1String(name));
-    label->setAccessibleName(QLatin1String(name));
+    // No accessible name of its own: a screen reader reads the value the label shows.
     label->setMinimumWidth(breite);
     reihe->addWidget(label);
     return label;
@@ -25,6 +25,7 @@ Label* Feld(QWidget* eltern, QHBoxLayout* reihe, const char* name, const QString
 
 Statuspanel::Statuspanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("StatusPanel"));
+    setAccessibleName(QStringLiteral("Statusleiste"));
     setFixedHeight(27);
     setAutoFillBackground(true);
     QPalette pal = palette();

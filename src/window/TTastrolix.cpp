@@ -135,7 +135,8 @@ void TTastrolix::Sound_knoepfe_verbinden() {
 void TTastrolix::SoundAbspielen(int n) { ::SoundAbspielen(z_, ton_, n); }
 
 void TTastrolix::Nachricht(const QString& text) {
-    Meldungsbox(QMessageBox::Information, text, QMessageBox::Ok);
+    // Refusals and results are plain boxes, without an icon.
+    Meldungsbox(QMessageBox::NoIcon, text, QMessageBox::Ok);
 }
 
 void TTastrolix::Fehler_zeigen(const QString& text) {

@@ -577,8 +577,9 @@ class AssistentTest : public QObject {
         p.klick("Dokument_kopieren");
         auto* vermerk = p.finde<QLabel>("Label24");
         QVERIFY(!vermerk->isHidden());
+        // Shown with plain line breaks: no blank at the start of a line.
         QCOMPARE(vermerk->text(),
-                 QStringLiteral("Sie haben das Dokument\n\r\"Brief\"\n\rzum Kopieren ausgewählt."));
+                 QStringLiteral("Sie haben das Dokument\n\"Brief\"\nzum Kopieren ausgewählt."));
         QCOMPARE(vermerk->palette().color(QPalette::WindowText), QColor(255, 0, 0));
         QVERIFY(p.aktiv("Dokument_einfuegen"));
 

@@ -99,11 +99,14 @@ class SpeicherdialogTest : public QObject {
         for (const char* text : {"Bezeichnung", "Datum", "Uhrzeit"}) {
             QVERIFY2(beschriftungen.contains(QLatin1String(text)), text);
         }
-        for (QWidget* w : p.dialog.findChildren<QWidget*>()) {
-            QVERIFY2(!w->accessibleName().isEmpty(), qPrintable(w->objectName()));
-        }
         // Both panels take one place: the dialog keeps its size whichever is shown.
         p.dialog.show();
+        // What a screen reader hears: its own name, or the text a label shows.
+        for (QWidget* w : p.dialog.findChildren<QWidget*>()) {
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(w);
+            QVERIFY2(zugang && !zugang->text(QAccessible::Name).isEmpty(),
+                     qPrintable(w->objectName()));
+        }
         const QSize eingabe = p.dialog.size();
         p.z.Schliessen_angefordert = true;
         p.Geoeffnet();
@@ -153,7 +156,7 @@ class SpeicherdialogTest : public QObject {
         QCOMPARE(Speichern_mit_Dialog(p.z, p.dialog, nullptr), Speicherausgang::Gespeichert);
         QCOMPARE(p.Dokumente().size(), 1);
         QCOMPARE(p.meldungen.size(), std::size_t{1});
-        QCOMPARE(p.meldungen[0].art, QMessageBox::Information);
+        QCOMPARE(p.meldungen[0].art, QMessageBox::NoIcon);  // a result: a plain box
         QCOMPARE(p.meldungen[0].text,
                  QStringLiteral("Das Dokument \"Brief\" wurde erfolgreich gespeichert."));
         QCOMPARE(Titel_nach_Speichern(p.z), QStringLiteral("PC-Tastrolix - Brief"));
@@ -178,9 +181,10 @@ class SpeicherdialogTest : public QObject {
         QVERIFY(p.dialog.Panel_Anzeigen->isVisible());
         QVERIFY(!p.dialog.Panel_Eingabe->isVisible());
         QVERIFY(!p.dialog.Timer1.isActive());
+        // Shown with a plain line break: no blank at the start of the second line.
         QCOMPARE(
             p.dialog.lAnzeige->text(),
-            QStringLiteral("Soll das Dokument \"Brief\" \n\rvor dem Beenden gespeichert werden?"));
+            QStringLiteral("Soll das Dokument \"Brief\" \nvor dem Beenden gespeichert werden?"));
 
         QTest::mouseClick(p.dialog.bSpeichern, Qt::LeftButton);
         QCOMPARE(p.Dokumente(), QStringList({QStringLiteral("2013-01-01 10-00-00 Brief.qxt"),

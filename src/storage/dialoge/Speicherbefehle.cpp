@@ -11,7 +11,7 @@ Speicherausgang Speichern_mit_Dialog(Zustand& z, TSpeicherdialog_klein& dialog, 
     const Befehlsergebnis ergebnis = Speichern_ohne_Dialog(z, dialog.Uhr());
     switch (ergebnis.ausgang) {
         case Speicherausgang::Gespeichert:
-            dialog.Meldungsbox(eltern, QMessageBox::Information, ergebnis.Meldung, {});
+            dialog.Meldungsbox(eltern, QMessageBox::NoIcon, ergebnis.Meldung, {});
             break;
         case Speicherausgang::Fehlgeschlagen:
             dialog.Meldungsbox(eltern, QMessageBox::Critical, ergebnis.Meldung, ergebnis.Grund);

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "model/Zeilenumbruch.h"
 #include "model/Zustand.h"
 #include "storage/logik/Dokumentnamen.h"
 #include "storage/logik/Speichertexte.h"
@@ -37,10 +38,10 @@ QLabel* Beschriftung(const QString& text, QWidget* eltern) {
     return label;
 }
 
-QLabel* Anzeige(const char* name, const QString& zugang, QWidget* eltern) {
+// A label showing a value; a screen reader reads the value itself.
+QLabel* Anzeige(const char* name, QWidget* eltern) {
     auto* label = new QLabel(eltern);
     label->setObjectName(QLatin1String(name));
-    label->setAccessibleName(zugang);
     return label;
 }
 
@@ -90,8 +91,8 @@ TSpeicherdialog_klein::TSpeicherdialog_klein(Zustand& z, QWidget* parent)
     NameEdit->installEventFilter(this);
     QLabel* bezeichnung = Beschriftung(QStringLiteral("Bezeichnung"), Panel_Eingabe);
     bezeichnung->setBuddy(NameEdit);
-    lDatum = Anzeige("lDatum", QStringLiteral("Datum"), Panel_Eingabe);
-    lUhrzeit = Anzeige("lUhrzeit", QStringLiteral("Uhrzeit"), Panel_Eingabe);
+    lDatum = Anzeige("lDatum", Panel_Eingabe);
+    lUhrzeit = Anzeige("lUhrzeit", Panel_Eingabe);
     eingabe->addWidget(bezeichnung, 0, 0);
     eingabe->addWidget(NameEdit, 0, 1);
     eingabe->addWidget(Beschriftung(QStringLiteral("Datum"), Panel_Eingabe), 1, 0);
@@ -102,7 +103,7 @@ TSpeicherdialog_klein::TSpeicherdialog_klein(Zustand& z, QWidget* parent)
 
     Panel_Anzeigen = Panel("Panel_Anzeigen", QStringLiteral("Frage"), this);
     auto* anzeigen = new QVBoxLayout(Panel_Anzeigen);
-    lAnzeige = Anzeige("lAnzeige", Frage_Entwurf(), Panel_Anzeigen);
+    lAnzeige = Anzeige("lAnzeige", Panel_Anzeigen);
     lAnzeige->setText(Frage_Entwurf());
     lAnzeige->setAlignment(Qt::AlignCenter);
     lAnzeige->setWordWrap(true);
@@ -161,8 +162,7 @@ void TSpeicherdialog_klein::FormShow() {
     Panel_Anzeigen->setVisible(frage);
     if (frage) {
         Timer1.stop();
-        lAnzeige->setText(Frage_vor_dem_Beenden(Anzeigename(z_.Dateiname)));
-        lAnzeige->setAccessibleName(lAnzeige->text());
+        lAnzeige->setText(Zeilenumbrueche_zeigen(Frage_vor_dem_Beenden(Anzeigename(z_.Dateiname))));
         bSpeichern->setFocus();
         return;
     }
