@@ -1,5 +1,5 @@
-// Writes the seed corpus of the loader fuzzers into <folder>/dokument, /vorlage and
-// /einstellungen: files as the program writes them, of a few sizes and contents.
+// Writes the seed corpus of the loader fuzzers into <folder>/dokument, /vorlage, /einstellungen
+// and /position: files as the program writes them, of a few sizes and contents.
 
 #include <QDir>
 #include <QFile>
@@ -67,5 +67,10 @@ int main(int argc, char** argv) {
     ok &= Ablegen(basis + "/einstellungen", "eigen.ini", Einstellungen_Bytes(einstellungen));
     ok &=
         Ablegen(basis + "/einstellungen", "kurz.ini", Einstellungen_Bytes(einstellungen).first(20));
+
+    ok &= Ablegen(basis + "/position", "ordner.ini", "Meine Dokumente\r\n");
+    ok &= Ablegen(basis + "/position", "umlaut.ini",
+                  QString::fromUtf8("Brief an Jörg\r\n").toLocal8Bit());
+    ok &= Ablegen(basis + "/position", "ohne_ende.ini", "Briefe");
     return ok ? 0 : 1;
 }

@@ -1,5 +1,6 @@
 #include "Blattgeometrie.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Zustand.h"
@@ -28,7 +29,8 @@ void blatt_berechnen(Zustand& z, int hintergrund_breite, int hintergrund_hoehe,
     g.Spalten_X.fill(0);
     g.Zeilen_Y.fill(0);
 
-    int breite = hintergrund_breite - 2 * z.Blatt_Abstand;
+    // A panel narrower than the two insets (a tiny window, a large inset) still has a sheet.
+    int breite = std::max(hintergrund_breite - 2 * z.Blatt_Abstand, 1);
     if (std::int64_t{breite} * Blatthoehe_px(breite, z) > flaeche_max) {
         breite = Abschneiden(
             std::sqrt(static_cast<double>(flaeche_max) * z.Blattbreite_mm / z.Blatthoehe_mm));

@@ -239,6 +239,11 @@ void Blattmaler::zeichnen(QImage& bild, const Zustand& z, QSize blattgroesse, qr
     if (bild.size() != geraet || bild.format() != QImage::Format_RGB32) {
         bild = QImage(geraet, QImage::Format_RGB32);
     }
+    if (bild.isNull()) {
+        // No memory for the picture: the sheet stays blank rather than the program ending.
+        stand_gueltig_ = false;
+        return;
+    }
     bild.setDevicePixelRatio(dpr);
     Papier_malen(bild, z, bild.rect());
     stand_gueltig_ = true;

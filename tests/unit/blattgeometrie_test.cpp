@@ -140,4 +140,11 @@ TEST(BlattBerechnen, DasBildDesBlattsBleibtInDenGrenzenDesBildschirms) {
         << "no narrower than it must be";
     EXPECT_EQ(blatt.height(), blatt.width() * 20);
     EXPECT_EQ(blatt.left(), 15);
+
+    // A panel narrower than the two insets still gets a sheet, never one of negative width.
+    Zustand schmal = Standardzustand();
+    schmal.Blatt_Abstand = 1000;
+    blatt_berechnen(schmal, 800, 600, grenze);
+    EXPECT_EQ(schmal.Geometrie.Blatt.width(), 1);
+    EXPECT_GE(schmal.Geometrie.Blatt.height(), 1);
 }
