@@ -1,5 +1,6 @@
 #include "TAssistent.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -26,6 +27,13 @@
 
 namespace {
 enum Reiter { Reiter_Dokumente = 0, Reiter_Vorlage_erstellen = 2 };
+
+// A window made from a plain QWidget reaches a screen reader as a mere area ("filler"); the
+// assistant is announced as a window, with its caption as its name.
+QAccessibleInterface* Als_Fenster(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String(TAssistent::staticMetaObject.className())) return nullptr;
+    return new QAccessibleWidget(qobject_cast<QWidget*>(objekt), QAccessible::Window);
+}
 }  // namespace
 
 TAssistent::TAssistent(Zustand& z, Soundausgabe& ton, QWidget* parent)
@@ -52,6 +60,8 @@ TAssistent::TAssistent(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quell
         return text;
     };
     Uhr = [] { return QDateTime::currentDateTime(); };
+    static const bool als_Fenster_angemeldet = (QAccessible::installFactory(Als_Fenster), true);
+    Q_UNUSED(als_Fenster_angemeldet);
 
     Fenster_aufbauen();
     Verbinden();

@@ -91,13 +91,16 @@ TSpeicherdialog_klein::TSpeicherdialog_klein(Zustand& z, QWidget* parent)
     NameEdit->installEventFilter(this);
     QLabel* bezeichnung = Beschriftung(QStringLiteral("Bezeichnung"), Panel_Eingabe);
     bezeichnung->setBuddy(NameEdit);
+    // Each caption before its value, so that a screen reader reads them in that order.
+    QLabel* datum = Beschriftung(QStringLiteral("Datum"), Panel_Eingabe);
     lDatum = Anzeige("lDatum", Panel_Eingabe);
+    QLabel* uhrzeit = Beschriftung(QStringLiteral("Uhrzeit"), Panel_Eingabe);
     lUhrzeit = Anzeige("lUhrzeit", Panel_Eingabe);
     eingabe->addWidget(bezeichnung, 0, 0);
     eingabe->addWidget(NameEdit, 0, 1);
-    eingabe->addWidget(Beschriftung(QStringLiteral("Datum"), Panel_Eingabe), 1, 0);
+    eingabe->addWidget(datum, 1, 0);
     eingabe->addWidget(lDatum, 1, 1);
-    eingabe->addWidget(Beschriftung(QStringLiteral("Uhrzeit"), Panel_Eingabe), 2, 0);
+    eingabe->addWidget(uhrzeit, 2, 0);
     eingabe->addWidget(lUhrzeit, 2, 1);
     eingabe->setColumnStretch(1, 1);
 
