@@ -15,6 +15,7 @@
 
 struct Stumm : Soundausgabe {
     void abspielen(int, std::uint16_t) override {}
+    void Wagenruecklauf_abspielen(int, std::uint16_t) override {}
 };
 
 // A typewriter window whose background panel is `panel` pixels, shown with the largest page

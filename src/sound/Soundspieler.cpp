@@ -5,18 +5,17 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <algorithm>
+#include <QString>
+#include <chrono>
 #include <cstring>
+#include <optional>
 #include <utility>
+
+#include "sound/logik/Klangsatz.h"
 
 namespace {
 constexpr int Rate = 44100;
 constexpr Uint16 Puffer_frames = 256;  // about 6 ms: a keystroke is heard at once
-
-constexpr std::uint64_t Auftrag(int n, std::uint16_t stufe, std::uint32_t zaehler) {
-    return (static_cast<std::uint64_t>(n) << 48) | (static_cast<std::uint64_t>(stufe) << 32) |
-           zaehler;
-}
 
 void Nichts_melden(const char*, int, const char*, int, const char*, ...) {}
 
@@ -60,9 +59,27 @@ std::vector<std::int16_t> Dekodieren(const QByteArray& datei) {
     SDL_FreeWAV(daten);
     return stereo;
 }
+
+// Every rendering of every sound from the resources; nothing when one is missing.
+std::optional<std::array<std::vector<Klangmischer::Proben>, Sound_Anzahl>> Klaenge_laden() {
+    std::array<std::vector<Klangmischer::Proben>, Sound_Anzahl> klaenge;
+    for (int n = 1; n <= Sound_Anzahl; ++n) {
+        for (int f = 0; f < Fassungen(n); ++f) {
+            QFile datei(QStringLiteral(":/sounds/") +
+                        QString::fromStdString(Klang_Dateiname(n, f)));
+            if (!datei.open(QIODevice::ReadOnly)) return std::nullopt;
+            klaenge[static_cast<std::size_t>(n - 1)].push_back(Dekodieren(datei.readAll()));
+        }
+    }
+    return klaenge;
+}
+
+std::uint64_t Uhrzeit_als_Saat() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
 }  // namespace
 
-Soundspieler::Soundspieler() {
+Soundspieler::Soundspieler() : wahl_(Uhrzeit_als_Saat()) {
     Alsa_Meldungen_abschalten();
     // SDL would take SIGINT and SIGTERM for its own event queue, which nobody reads here: the
     // program would no longer end when the desktop or the user asks it to.
@@ -71,7 +88,9 @@ Soundspieler::Soundspieler() {
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, "Schreibmaschine");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;  // no driver: stay silent
     sdl_bereit_ = true;
-    if (!Klaenge_laden()) return;
+    auto klaenge = Klaenge_laden();
+    if (!klaenge) return;
+    mischer_ = std::make_unique<Klangmischer>(std::move(*klaenge));
 
     SDL_AudioSpec wunsch{};
     wunsch.freq = Rate;
@@ -79,7 +98,7 @@ Soundspieler::Soundspieler() {
     wunsch.channels = 2;
     wunsch.samples = Puffer_frames;
     wunsch.callback = &Soundspieler::Rueckruf;
-    wunsch.userdata = this;
+    wunsch.userdata = mischer_.get();
     // No changes allowed: SDL converts to whatever the device really takes.
     SDL_AudioSpec erhalten{};
     geraet_ = SDL_OpenAudioDevice(nullptr, 0, &wunsch, &erhalten, 0);
@@ -87,55 +106,23 @@ Soundspieler::Soundspieler() {
 }
 
 Soundspieler::~Soundspieler() {
-    // Closing waits for a running callback, so the sounds are still there while it reads them.
+    // Closing waits for a running callback, so the mixer is still there while it runs.
     if (geraet_ != 0) SDL_CloseAudioDevice(geraet_);
     if (sdl_bereit_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-bool Soundspieler::Klaenge_laden() {
-    for (int n = 1; n <= Sound_Anzahl; ++n) {
-        QFile datei(QStringLiteral(":/sounds/%1.wav").arg(n));
-        if (!datei.open(QIODevice::ReadOnly)) return false;
-        klaenge_[static_cast<std::size_t>(n - 1)] = Dekodieren(datei.readAll());
-    }
-    return true;
-}
-
 void Soundspieler::abspielen(int n, std::uint16_t stufe) {
     if (n < 1 || n > Sound_Anzahl || geraet_ == 0) return;
-    if (++zaehler_ == 0) zaehler_ = 1;  // 0 is the callback's "nothing asked yet"
-    auftrag_.store(Auftrag(n, stufe, zaehler_), std::memory_order_release);
+    mischer_->anfordern(n, wahl_.waehlen(n), stufe);
 }
 
-void Soundspieler::Rueckruf(void* selbst, std::uint8_t* ziel, int bytes) {
-    static_cast<Soundspieler*>(selbst)->fuellen(
+void Soundspieler::Wagenruecklauf_abspielen(int wegstufe, std::uint16_t stufe) {
+    if (geraet_ == 0) return;
+    mischer_->anfordern(7, wegstufe, stufe);
+}
+
+void Soundspieler::Rueckruf(void* mischer, std::uint8_t* ziel, int bytes) {
+    static_cast<Klangmischer*>(mischer)->fuellen(
         reinterpret_cast<std::int16_t*>(ziel),
         static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t)));
-}
-
-void Soundspieler::fuellen(std::int16_t* ziel, std::size_t frames) {
-    const std::uint64_t auftrag = auftrag_.load(std::memory_order_acquire);
-    const auto zaehler = static_cast<std::uint32_t>(auftrag);
-    if (zaehler != gesehen_) {
-        gesehen_ = zaehler;
-        const auto n = static_cast<std::size_t>((auftrag >> 48) & 0xFF);
-        laufend_ = &klaenge_[n - 1];
-        position_ = 0;
-        stufe_ = static_cast<std::int32_t>((auftrag >> 32) & 0xFFFF);
-    }
-
-    const std::size_t proben = 2 * frames;
-    std::size_t geschrieben = 0;
-    if (laufend_ != nullptr) {
-        const std::size_t anzahl = std::min(proben, laufend_->size() - position_);
-        const std::int16_t* quelle = laufend_->data() + position_;
-        // |sample x level| stays below 2^31, so 32-bit arithmetic is enough.
-        for (std::size_t i = 0; i < anzahl; ++i) {
-            ziel[i] = static_cast<std::int16_t>(quelle[i] * stufe_ / 65535);
-        }
-        geschrieben = anzahl;
-        position_ += anzahl;
-        if (position_ >= laufend_->size()) laufend_ = nullptr;
-    }
-    std::fill(ziel + geschrieben, ziel + proben, std::int16_t{0});
 }

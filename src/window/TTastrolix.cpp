@@ -134,6 +134,10 @@ void TTastrolix::Sound_knoepfe_verbinden() {
 
 void TTastrolix::SoundAbspielen(int n) { ::SoundAbspielen(z_, ton_, n); }
 
+void TTastrolix::Wagenruecklauf_abspielen(int spalten) {
+    ::Wagenruecklauf_abspielen(z_, ton_, spalten);
+}
+
 void TTastrolix::Nachricht(const QString& text) {
     // Refusals and results are plain boxes, without an icon.
     Meldungsbox(QMessageBox::NoIcon, text, QMessageBox::Ok);

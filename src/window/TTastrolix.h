@@ -28,6 +28,7 @@ public:
 
     // --- Rueckmeldung
     void SoundAbspielen(int n) override;
+    void Wagenruecklauf_abspielen(int spalten) override;
     void Nachricht(const QString& text) override;
     bool Frage(const QString& text) override;
     void zeichne_mit_timer() override;

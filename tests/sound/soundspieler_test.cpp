@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryFile>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <string>
@@ -17,6 +18,8 @@
 
 #include "Wavdaten.h"
 #include "sound/Soundspieler.h"
+#include "sound/logik/Klangmischer.h"
+#include "sound/logik/Klangsatz.h"
 
 namespace {
 constexpr int Rate = 44100;
@@ -207,6 +210,145 @@ TEST_F(SoundspielerAmServer, NeuerKlangSchneidetDenLaufendenAb) {
     // Sound 13 until it is cut, then the 0.089 s tick; a callback period of jitter either way.
     EXPECT_GT(spanne, abstand - 0.03);
     EXPECT_LT(spanne, abstand + 0.089 + 0.06);
+}
+
+// The first frame from `ab` on in which either side is louder than `schwelle`, or the end.
+std::size_t Einsatz(const std::vector<std::int16_t>& proben, std::size_t ab, int schwelle) {
+    for (std::size_t k = ab; 2 * k + 1 < proben.size(); ++k) {
+        if (std::abs(proben[2 * k]) > schwelle || std::abs(proben[2 * k + 1]) > schwelle) return k;
+    }
+    return proben.size() / 2;
+}
+
+// Whether the recording holds `klang` (stereo) at frame `ab`, sample for sample give or take
+// the rounding of the sound server.
+bool Enthaelt(const std::vector<std::int16_t>& aufnahme, std::size_t ab,
+              const std::vector<std::int16_t>& klang) {
+    if (2 * ab + klang.size() > aufnahme.size()) return false;
+    for (std::size_t i = 0; i < klang.size(); ++i) {
+        if (std::abs(aufnahme[2 * ab + i] - klang[i]) > 2) return false;
+    }
+    return true;
+}
+
+// On a busy machine the sound server may now and then miss a period of the player and put
+// silence in its place; a recording with such a gap cannot be compared sample for sample and
+// is made again. What the tests look for (a repeated rendering, a hard cut) shows in every
+// recording, so it cannot slip through a repetition.
+constexpr int Aufnahmeversuche = 5;
+
+// The rendering of sound n whose first 10 ms the recording holds at `ab` (lined up by the first
+// frame louder than `schwelle`), or -1.
+int Erkannte_Fassung(const std::vector<std::int16_t>& aufnahme, std::size_t ab,
+                     const std::vector<std::vector<std::int16_t>>& fassungen, int schwelle) {
+    for (std::size_t f = 0; f < fassungen.size(); ++f) {
+        const std::size_t beginn = Einsatz(fassungen[f], 0, schwelle);
+        const std::vector<std::int16_t> anfang(
+            fassungen[f].begin() + static_cast<std::ptrdiff_t>(2 * beginn),
+            fassungen[f].begin() + static_cast<std::ptrdiff_t>(2 * (beginn + Rate / 100)));
+        if (Enthaelt(aufnahme, ab, anfang)) return static_cast<int>(f);
+    }
+    return -1;
+}
+
+// A typist striking the same key again and again hears a different rendering each time, never
+// the same twice in a row.
+TEST_F(SoundspielerAmServer, GleicheTasteKlingtNieZweimalGleich) {
+    constexpr int Schwelle = 100;
+    constexpr int Anschlaege = 6;
+    std::vector<std::vector<std::int16_t>> fassungen;
+    for (int f = 0; f < Fassungen(1); ++f) {
+        const auto w = Wav_lesen(Sounddatei(QString::fromStdString(Klang_Dateiname(1, f))));
+        ASSERT_TRUE(w.has_value());
+        fassungen.push_back(w->proben);
+    }
+    Soundspieler spieler;
+    ASSERT_TRUE(spieler.Geraet_offen());
+    for (int versuch = 0; versuch < Aufnahmeversuche; ++versuch) {
+        Mitschnitt mitschnitt(senke_);
+        ASSERT_TRUE(mitschnitt.laeuft());
+        for (int i = 0; i < Anschlaege; ++i) {
+            spieler.abspielen(1, 65535);
+            mitschnitt.weiter(300);  // longer than the sound: each is heard whole
+        }
+        const auto aufnahme = mitschnitt.beenden();
+        std::vector<int> gehoert;
+        for (std::size_t ab = Einsatz(aufnahme, 0, Schwelle); 2 * ab < aufnahme.size();
+             ab = Einsatz(aufnahme, ab + fassungen[0].size() / 2, Schwelle)) {
+            gehoert.push_back(Erkannte_Fassung(aufnahme, ab, fassungen, Schwelle));
+        }
+        if (gehoert.size() != Anschlaege || std::count(gehoert.begin(), gehoert.end(), -1) > 0) {
+            continue;  // a gap in the recording
+        }
+        for (std::size_t i = 1; i < gehoert.size(); ++i) {
+            EXPECT_NE(gehoert[i], gehoert[i - 1]) << "strikes " << i - 1 << " and " << i;
+        }
+        return;
+    }
+    FAIL() << "no recording without gaps, or strikes that are none of the renderings";
+}
+
+// A sound cut by the next one does not stop mid-wave, which clicks: it fades out within 2 to
+// 3 ms. The next sound here is silent (level 0), so the fade is all there is to hear.
+TEST_F(SoundspielerAmServer, AbgeschnittenerKlangBlendetAus) {
+    const auto glocke = Wav_lesen(Sounddatei(3));
+    ASSERT_TRUE(glocke.has_value());
+    const auto& daten = glocke->proben;
+    Soundspieler spieler;
+    ASSERT_TRUE(spieler.Geraet_offen());
+    for (int versuch = 0; versuch < Aufnahmeversuche; ++versuch) {
+        Mitschnitt mitschnitt(senke_);
+        ASSERT_TRUE(mitschnitt.laeuft());
+        spieler.abspielen(3, 65535);
+        mitschnitt.weiter(150);
+        spieler.abspielen(10, 0);
+        mitschnitt.weiter(400);
+        const auto aufnahme = mitschnitt.beenden();
+
+        // Line the recording up with the bell; find where it leaves the bell's samples and
+        // where it falls silent for good.
+        const std::size_t einsatz = Einsatz(aufnahme, 0, 100);
+        if (2 * einsatz >= aufnahme.size()) continue;
+        const std::size_t beginn = einsatz - Einsatz(daten, 0, 100);
+        std::size_t schnitt = 0;
+        while (2 * (beginn + schnitt) + 1 < aufnahme.size() && 2 * schnitt + 1 < daten.size() &&
+               std::abs(aufnahme[2 * (beginn + schnitt)] - daten[2 * schnitt]) <= 2 &&
+               std::abs(aufnahme[2 * (beginn + schnitt) + 1] - daten[2 * schnitt + 1]) <= 2) {
+            ++schnitt;
+        }
+        std::size_t still = schnitt;
+        for (std::size_t k = schnitt; 2 * (beginn + k) + 1 < aufnahme.size(); ++k) {
+            if (aufnahme[2 * (beginn + k)] != 0 || aufnahme[2 * (beginn + k) + 1] != 0) {
+                still = k + 1;
+            }
+        }
+        // The bell plays unchanged for 100 ms and more and is cut before its end; anything
+        // heard more than 5 ms after it left the bell is a gap the server made.
+        if (schnitt < Rate / 10 || 2 * schnitt >= daten.size() || still > schnitt + Rate / 200) {
+            continue;
+        }
+        // From there it fades: never louder than the bell, its share of the bell falling, down
+        // to silence within 2 to 3 ms.
+        double anteil = 1.0;
+        for (std::size_t k = schnitt; k < still; ++k) {
+            for (std::size_t c = 0; c < 2; ++c) {
+                const int gehoert = aufnahme[2 * (beginn + k) + c];
+                const int bell = daten[2 * k + c];
+                EXPECT_LE(std::abs(gehoert), std::abs(bell) + 2) << k;
+                if (std::abs(bell) > 500) {
+                    const double jetzt = static_cast<double>(gehoert) / bell;
+                    EXPECT_GE(jetzt, -0.01) << k;
+                    EXPECT_LE(jetzt, anteil + 0.02) << k;
+                    anteil = std::min(anteil, jetzt);
+                }
+            }
+        }
+        const double ausblenden_ms = 1000.0 * static_cast<double>(still - schnitt) / Rate;
+        EXPECT_GE(ausblenden_ms, 1.8);
+        EXPECT_LE(ausblenden_ms, 3.0);
+        return;
+    }
+    FAIL() << "no recording in which the bell plays unbroken until it is cut";
 }
 
 // Collects what is written to stderr (the C stream and fd 2) while it lives.

@@ -17,7 +17,12 @@
 
 struct Soundrecorder : Soundausgabe {
     std::vector<std::pair<int, std::uint16_t>> gespielt;
+    std::vector<int> wegstufen;  // of each carriage return, which is also logged as sound 7
     void abspielen(int n, std::uint16_t stufe) override { gespielt.emplace_back(n, stufe); }
+    void Wagenruecklauf_abspielen(int wegstufe, std::uint16_t stufe) override {
+        gespielt.emplace_back(7, stufe);
+        wegstufen.push_back(wegstufe);
+    }
 };
 
 // A typewriter window shown with a new standard page (or the job `vorbereiten` sets up); the

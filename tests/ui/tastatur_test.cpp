@@ -5,6 +5,7 @@
 #include <QToolButton>
 
 #include "Fensterhilfen.h"
+#include "sound/logik/Klangsatz.h"
 #include "window/Schreibflaeche.h"
 
 namespace {
@@ -127,6 +128,10 @@ private slots:
         // The paper moves up one line; the writing line stays.
         QTRY_COMPARE_WITH_TIMEOUT(p.finde<QWidget>("Schreibflaeche")->y(), oben - 21, 500);
         QCOMPARE(p.finde<QLabel>("Zeilenpanel")->text(), QStringLiteral("Zeilen 2 von 65"));
+        // A short return from column 2; then one from the line's end, the table's full sound.
+        QTest::keyClick(p.fenster.get(), Qt::Key_End);
+        QTest::keyClick(p.fenster.get(), Qt::Key_Return);
+        QCOMPARE(p.ton.wegstufen, (std::vector<int>{1, Wagenweg_Stufen}));
     }
 
     void strgEingabeFuegtEineLeerzeileEin() {
@@ -140,6 +145,7 @@ private slots:
         QCOMPARE(p.z.akt_Zeile, 1);
         QCOMPARE(p.z.akt_Spalte, 0);
         QCOMPARE(Nummern(p.ton), (std::vector<int>{7, 7}));
+        QCOMPARE(p.ton.wegstufen, (std::vector<int>{0, 0}));  // line feed only, at the margin
     }
 
     void tabBleibtImFensterUndUmschaltTabGehtZurueck() {

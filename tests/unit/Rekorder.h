@@ -20,6 +20,7 @@ class Rekorder : public Rueckmeldung {
 
     std::vector<std::string> Protokoll;
     std::vector<Statustexte> Status;  // what each UpdateStatusPanel rewrote
+    std::vector<int> Wagenwege;       // the travel of each carriage return (logged as "Sound 7")
     bool Antwort = true;              // the answer to every question
 
     std::vector<int> Sounds() const {
@@ -36,9 +37,14 @@ class Rekorder : public Rueckmeldung {
     void leeren() {
         Protokoll.clear();
         Status.clear();
+        Wagenwege.clear();
     }
 
     void SoundAbspielen(int n) override { Protokoll.push_back("Sound " + std::to_string(n)); }
+    void Wagenruecklauf_abspielen(int spalten) override {
+        Protokoll.push_back("Sound 7");
+        Wagenwege.push_back(spalten);
+    }
     void Nachricht(const QString& text) override {
         Protokoll.push_back("Nachricht: " + text.toStdString());
     }

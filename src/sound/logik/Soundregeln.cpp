@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "Klangsatz.h"
 #include "model/Zustand.h"
 
 namespace {
@@ -24,14 +25,20 @@ const std::array<Soundeintrag, Sound_Anzahl> Tabelle{{
 }};
 }  // namespace
 
-const Soundeintrag& Sound_Daten(int n) { return Tabelle.at(static_cast<std::size_t>(n - 1)); }
+const Soundeintrag& Sound_Daten(int n) {
+    return Tabelle.at(static_cast<std::size_t>(n - 1));
+}
 
 double Gruppenlautstaerke(const Zustand& z, int n) {
     switch (Sound_Daten(n).Gruppe) {
-        case 1: return z.Lautstaerke1;
-        case 2: return z.Lautstaerke2;
-        case 3: return z.Lautstaerke3;
-        default: return z.Lautstaerke4;
+        case 1:
+            return z.Lautstaerke1;
+        case 2:
+            return z.Lautstaerke2;
+        case 3:
+            return z.Lautstaerke3;
+        default:
+            return z.Lautstaerke4;
     }
 }
 
@@ -44,6 +51,12 @@ void SoundAbspielen(const Zustand& z, Soundausgabe& ausgabe, int n) {
     if (!z.Sound_an) return;
     if (n < 1 || n > Sound_Anzahl) return;
     ausgabe.abspielen(n, Lautstaerke_Stufe(Gruppenlautstaerke(z, n)));
+}
+
+void Wagenruecklauf_abspielen(const Zustand& z, Soundausgabe& ausgabe, int spalten) {
+    if (!z.Sound_an) return;
+    ausgabe.Wagenruecklauf_abspielen(Wagenweg_Stufe(spalten, z.Spalten_max),
+                                     Lautstaerke_Stufe(Gruppenlautstaerke(z, 7)));
 }
 
 void SoundTesten(const Zustand& z, Soundausgabe& ausgabe, int k) {

@@ -41,7 +41,7 @@ Umbruch Zeilenumbruch(Zustand& z, Rueckmeldung& r, char16_t k) {
     if (k == u' ') {
         ++z.akt_Zeile;
         z.akt_Spalte = 0;
-        r.SoundAbspielen(7);
+        r.Wagenruecklauf_abspielen(sm);
         z.Anzeige_Zeile = true;
         z.Anzeige_Spalte = true;
         return Umbruch::Leerzeichen;
@@ -101,7 +101,8 @@ void FormKeyPress(Zustand& z, Rueckmeldung& r, char16_t k, std::uint8_t attribut
     r.bewegeschlitten();
 
     if (umbruch != Umbruch::keiner) {
-        r.SoundAbspielen(7);
+        // The carriage came back from the last column to where the character was struck.
+        r.Wagenruecklauf_abspielen(z.Spalten_max - spalte);
     } else if (k == u' ') {
         r.SoundAbspielen(Klingelspalte(z) ? 3 : 2);
         z.Anzeige_Spalte = true;

@@ -46,5 +46,6 @@ void Leerzeile_einfuegen(Zustand& z, Rueckmeldung& r) {
 
     r.zeichnen();
     r.buchstaben_zeichnen();
-    r.SoundAbspielen(7);
+    // The line feed alone: the carriage does not travel.
+    r.Wagenruecklauf_abspielen(0);
 }

@@ -10,6 +10,9 @@ class Rueckmeldung {
 
     // Play sound 1 to 14 (the sound rules decide whether anything is heard).
     virtual void SoundAbspielen(int n) = 0;
+    // Play the carriage return (sound 7) for a carriage that travelled `spalten` columns back
+    // (0 when it did not move): its sound lasts as long as the travel.
+    virtual void Wagenruecklauf_abspielen(int spalten) = 0;
     // A plain message box with OK.
     virtual void Nachricht(const QString& text) = 0;
     // A question with Yes and No; true for Yes.

@@ -61,9 +61,10 @@ void Entf(Zustand& z, Rueckmeldung& r) {
 
 void Eingabe(Zustand& z, Rueckmeldung& r) {
     if (z.akt_Zeile < z.Zeilen_max) {
+        const int weg = z.akt_Spalte;
         Spalte_setzen(z, r, 0);
         Zeile_setzen(z, r, z.akt_Zeile + 1);
-        r.SoundAbspielen(7);
+        r.Wagenruecklauf_abspielen(weg);
     } else {
         r.SoundAbspielen(3);
     }
