@@ -11,6 +11,7 @@ pakete=(
   fonts-liberation fonts-courier-prime fonts-gnutypewriter fonts-opendyslexic fonts-dejavu-core
   pulseaudio pulseaudio-utils
   xvfb xdotool imagemagick
+  dbus-x11 at-spi2-core python3-pyatspi
 )
 
 fehlend=()
