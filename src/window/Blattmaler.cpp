@@ -41,8 +41,7 @@ QFont Blattmaler::Schrift(std::uint8_t attribut) const {
 
 void Blattmaler::Kontext_setzen(const Zustand& z, qreal dpr) {
     // The column pitch in whole pixels is the font size in points (at 96 dots per inch).
-    const int pixel =
-        static_cast<int>(std::lround(z.Geometrie.Schriftgroesse * 96.0 / 72.0 * dpr));
+    const int pixel = static_cast<int>(std::lround(z.Geometrie.Schriftgroesse * 96.0 / 72.0 * dpr));
     if (z.Schriftart == familie_ && pixel == pixelgroesse_ && dpr == dpr_ &&
         z.Papierfarbe == papier_ && z.Markierungsfarbe == markierung_) {
         return;
@@ -80,8 +79,10 @@ Blattmaler::Kachel Blattmaler::Kachel_rendern(char16_t zeichen, std::uint8_t att
     {
         QPainter p(&bild);
         if (!durchsichtig) {
-            k.kern_breite = fm.horizontalAdvance(text);
-            k.kern_hoehe = fm.height();
+            // Some code units advance by nothing or backwards (marks, controls), some by far
+            // more than a cell: the opaque part stays inside the tile.
+            k.kern_breite = std::clamp(fm.horizontalAdvance(text), 0, wirk_breite_ - rand_);
+            k.kern_hoehe = std::clamp(fm.height(), 0, wirk_hoehe_ - rand_);
             const Farbe grund = (attribut & Attribut::Markiert) ? markierung_ : papier_;
             p.fillRect(QRect(rand_, rand_, k.kern_breite, k.kern_hoehe), Bildschirmfarbe(grund));
         }
@@ -157,9 +158,9 @@ void Blattmaler::Papier_malen(QImage& bild, const Zustand& z, const QRect& aussc
     const QColor papier = Bildschirmfarbe(z.Papierfarbe);
     const QColor randfarbe = Bildschirmfarbe(z.Randfarbe);
     const QRect logisch = Schreibbereich(g, z.Spalten_max, z.Zeilen_max);
-    const QRect schreibbereich(QPoint(Geraet(logisch.left()), Geraet(logisch.top())),
-                               QPoint(Geraet(logisch.right() + 1) - 1,
-                                      Geraet(logisch.bottom() + 1) - 1));
+    const QRect schreibbereich(
+        QPoint(Geraet(logisch.left()), Geraet(logisch.top())),
+        QPoint(Geraet(logisch.right() + 1) - 1, Geraet(logisch.bottom() + 1) - 1));
 
     if (z.Randfarbe == z.Papierfarbe) {
         p.fillRect(blatt, papier);

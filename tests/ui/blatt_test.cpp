@@ -202,6 +202,37 @@ private slots:
         }
     }
 
+    // A file or the clipboard may bring any UTF-16 code unit: control characters, combining
+    // marks, lone surrogates, glyphs far wider than a cell. Each is drawn without harm, and the
+    // picture still equals a full drawing.
+    void jedesZeichenWirdGezeichnet() {
+        Zustand z;
+        Standardseite_einrichten(z);
+        z.Schriftart = Schriftart_von(0);
+        BuchstabenFeld_neu(z);
+        blatt_berechnen(z, 1120, 800);
+        const char16_t zeichen[] = {0x0000, 0x0009, 0x0014, 0x0080, 0x00D2, 0x0100, 0x0220,
+                                    0x0300, 0x0A00, 0x2000, 0x2020, 0x6400, 0xD800, 0xDFFF,
+                                    0xEE20, 0xFB00, 0xFDFD, 0xFF20, 0xFFFC, 0xFFFF};
+        Blattmaler maler;
+        QImage bild;
+        bool markiert = false;
+        maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), 1.0);
+        int spalte = 0;
+        for (char16_t c : zeichen) {
+            for (std::uint8_t attribut : {std::uint8_t{0}, std::uint8_t{3 | 8 | 16 | 32}}) {
+                z.BuchstabenFeld(spalte % 2 * 30, spalte / 2) = {c, attribut};
+                ++spalte;
+            }
+        }
+        maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
+        QImage voll;
+        Blattmaler frisch;
+        frisch.zeichnen(voll, z, z.Geometrie.Blatt.size(), 1.0);
+        frisch.buchstaben_zeichnen(voll, z, 1.0, markiert);
+        QVERIFY(bild == voll);
+    }
+
     void tastenanschlagZeichnetNurSeineUmgebung() {
         Fensterprobe p;
         auto* blatt = p.finde<Schreibflaeche>("Schreibflaeche");
