@@ -14,9 +14,14 @@
 namespace {
 enum class Art { Befehl, Umschalter };
 
+// The member of Werkzeugknoepfe and the object name, from one spelling.
+#define KNOPF(name) &Werkzeugknoepfe::name, #name
+
 struct Knopfdaten {
+    QToolButton* Werkzeugknoepfe::*knopf;
     const char* name;
     const char* hinweis;  // UTF-8
+    QIcon (*bild)();      // none for a button with a caption
     Art art = Art::Befehl;
     const char* beschriftung = nullptr;
     bool gedrueckt = false;
@@ -33,58 +38,75 @@ const std::vector<Paneldaten>& Panels() {
     static const std::vector<Paneldaten> panels{
         {"Panel_Farbe",
          "Farbe",
-         {{"schwarz", "Farbband schwarz [STRG+1] ", Art::Umschalter, nullptr, true},
-          {"blau", "Farbband blau [STRG+2] ", Art::Umschalter},
-          {"rot", "Farbband rot [STRG+3] ", Art::Umschalter},
-          {"gruen", "Farbband grün [STRG+4] ", Art::Umschalter},
-          {"grau", "Farbband grau [STRG+5] ", Art::Umschalter},
-          {"Orange", "Farbband orange [STRG+6] ", Art::Umschalter}}},
+         {{KNOPF(schwarz), "Farbband schwarz [STRG+1] ",
+           [] { return Knopfbild::Farbband(Farbindex::schwarz); }, Art::Umschalter, nullptr, true},
+          {KNOPF(blau), "Farbband blau [STRG+2] ",
+           [] { return Knopfbild::Farbband(Farbindex::blau); }, Art::Umschalter},
+          {KNOPF(rot), "Farbband rot [STRG+3] ", [] { return Knopfbild::Farbband(Farbindex::rot); },
+           Art::Umschalter},
+          {KNOPF(gruen), "Farbband grün [STRG+4] ",
+           [] { return Knopfbild::Farbband(Farbindex::gruen); }, Art::Umschalter},
+          {KNOPF(grau), "Farbband grau [STRG+5] ",
+           [] { return Knopfbild::Farbband(Farbindex::grau); }, Art::Umschalter},
+          {KNOPF(Orange), "Farbband orange [STRG+6] ",
+           [] { return Knopfbild::Farbband(Farbindex::Orange); }, Art::Umschalter}}},
         {"Panel_Schriftschnitt",
          "Schriftschnitt",
-         {{"Standard", "Schriftart Standard [STRG+F / STRG +K] ", Art::Umschalter, "Abc", true},
-          {"Standardfett", "Schriftart Fett [STRG+F / STRG +K] ", Art::Umschalter, "Abc"},
-          {"Standardkursiv", "Schriftart kursiv [STRG+F / STRG +K] ", Art::Umschalter, "Abc"},
-          {"Fettkursiv", "Schriftart fett kursiv [STRG+F / STRG +K] ", Art::Umschalter, "Abc"}}},
+         {{KNOPF(Standard), "Schriftart Standard [STRG+F / STRG +K] ", nullptr, Art::Umschalter,
+           "Abc", true},
+          {KNOPF(Standardfett), "Schriftart Fett [STRG+F / STRG +K] ", nullptr, Art::Umschalter,
+           "Abc"},
+          {KNOPF(Standardkursiv), "Schriftart kursiv [STRG+F / STRG +K] ", nullptr, Art::Umschalter,
+           "Abc"},
+          {KNOPF(Fettkursiv), "Schriftart fett kursiv [STRG+F / STRG +K] ", nullptr,
+           Art::Umschalter, "Abc"}}},
         {"Panel_Markieren",
          "Markieren",
-         {{"Markieren_Wort", "Wort markieren"},
-          {"Markieren_zeile", "Zeile markieren"},
-          {"Markieren_Absatz", "Absatz markieren"},
-          {"Markieren_Seite", "Seite markieren"},
-          {"Markierung_ausschalten", "Markierung zurücksetzen", Art::Befehl, nullptr, false,
-           false}}},
+         {{KNOPF(Markieren_Wort), "Wort markieren", Knopfbild::Markieren_Wort},
+          {KNOPF(Markieren_zeile), "Zeile markieren", Knopfbild::Markieren_zeile},
+          {KNOPF(Markieren_Absatz), "Absatz markieren", Knopfbild::Markieren_Absatz},
+          {KNOPF(Markieren_Seite), "Seite markieren", Knopfbild::Markieren_Seite},
+          {KNOPF(Markierung_ausschalten), "Markierung zurücksetzen",
+           Knopfbild::Markierung_ausschalten, Art::Befehl, nullptr, false, false}}},
         {"Panel_Bearbeiten",
          "Bearbeiten",
-         {{"Markierung_formatieren", "Markierung formatieren", Art::Befehl, nullptr, false, false},
-          {"Markierung_loeschen", "markierten Text löschen", Art::Befehl, nullptr, false, false},
-          {"Drucken_Button", "Drucken"},
-          {"Kopieren_Button", "markierten text kopieren", Art::Befehl, nullptr, false, false},
-          {"Ausschneiden_Button", "markierten Text ausschneiden", Art::Befehl, nullptr, false,
-           false},
-          {"Einfuegen_Button", "markierten Text einfügen", Art::Befehl, nullptr, false, false}}},
+         {{KNOPF(Markierung_formatieren), "Markierung formatieren",
+           Knopfbild::Markierung_formatieren, Art::Befehl, nullptr, false, false},
+          {KNOPF(Markierung_loeschen), "markierten Text löschen", Knopfbild::Markierung_loeschen,
+           Art::Befehl, nullptr, false, false},
+          {KNOPF(Drucken_Button), "Drucken", Knopfbild::Drucken_Button},
+          {KNOPF(Kopieren_Button), "markierten text kopieren", Knopfbild::Kopieren_Button,
+           Art::Befehl, nullptr, false, false},
+          {KNOPF(Ausschneiden_Button), "markierten Text ausschneiden",
+           Knopfbild::Ausschneiden_Button, Art::Befehl, nullptr, false, false},
+          {KNOPF(Einfuegen_Button), "markierten Text einfügen", Knopfbild::Einfuegen_Button,
+           Art::Befehl, nullptr, false, false}}},
         {"Panel_Zusatzfunktionen",
          "Extras",
-         {{"SpeedButton2", "Leerzeichen einfügen [Strg+Leertaste]"},
-          {"SpeedButton5", "Zeichen löschen [Strg+Entfernen]"},
-          {"SpeedButton7", "Leerzeile einfügen [Strg+Enter]"},
-          {"SpeedButton8", "Zeile löschen [Strg+Umschalt+Entfernen]"},
-          {"Modus_Einfuegen_Button", "Modus \"Einfügen\" steuern", Art::Umschalter, "M"},
-          {"SpeedButton6", "Export von Texten", Art::Umschalter, "TXT"}}},
+         {{KNOPF(SpeedButton2), "Leerzeichen einfügen [Strg+Leertaste]", Knopfbild::SpeedButton2},
+          {KNOPF(SpeedButton5), "Zeichen löschen [Strg+Entfernen]", Knopfbild::SpeedButton5},
+          {KNOPF(SpeedButton7), "Leerzeile einfügen [Strg+Enter]", Knopfbild::SpeedButton7},
+          {KNOPF(SpeedButton8), "Zeile löschen [Strg+Umschalt+Entfernen]", Knopfbild::SpeedButton8},
+          {KNOPF(Modus_Einfuegen_Button), "Modus \"Einfügen\" steuern", nullptr, Art::Umschalter,
+           "M"},
+          {KNOPF(SpeedButton6), "Export von Texten", nullptr, Art::Umschalter, "TXT"}}},
         {"Panel_Datei",
          "Seite",
-         {{"Seiten_plus_Button", "Seite hinzufügen..."},
-          {"Seiten_minus_Button", "Aktuelle Seite entfernen..."},
-          {"Seitenwechsel_minus", "Zurückblättern..."},
-          {"Seitenwechsel_plus", "Weiterblättern..."}}},
+         {{KNOPF(Seiten_plus_Button), "Seite hinzufügen...", Knopfbild::Seiten_plus_Button},
+          {KNOPF(Seiten_minus_Button), "Aktuelle Seite entfernen...",
+           Knopfbild::Seiten_minus_Button},
+          {KNOPF(Seitenwechsel_minus), "Zurückblättern...", Knopfbild::Seitenwechsel_minus},
+          {KNOPF(Seitenwechsel_plus), "Weiterblättern...", Knopfbild::Seitenwechsel_plus}}},
         {"Panel_Seite",
          "Datei",
-         {{"SpeicherButton", "Speichern..."},
-          {"ZS_Laden_Button", "Zwischenspeicherung laden...", Art::Befehl, nullptr, false,
-           false}}},
+         {{KNOPF(SpeicherButton), "Speichern...", Knopfbild::SpeicherButton},
+          {KNOPF(ZS_Laden_Button), "Zwischenspeicherung laden...", Knopfbild::ZS_Laden_Button,
+           Art::Befehl, nullptr, false, false}}},
         {"Panel_Sound",
          "Sound",
-         {{"soundan", "Tastenanschläge hörbar...", Art::Umschalter, nullptr, true},
-          {"Soundaus", "Tastenanschläge aus...", Art::Umschalter}}},
+         {{KNOPF(soundan), "Tastenanschläge hörbar...", Knopfbild::soundan, Art::Umschalter,
+           nullptr, true},
+          {KNOPF(Soundaus), "Tastenanschläge aus...", Knopfbild::Soundaus, Art::Umschalter}}},
     };
     return panels;
 }
@@ -113,6 +135,7 @@ Bedienbereich::Bedienbereich(QWidget* parent) : QWidget(parent) {
         int i = 0;
         for (const Knopfdaten& k : daten.knoepfe) {
             auto* knopf = new QToolButton(panel);
+            k_.*k.knopf = knopf;
             knopf->setObjectName(QLatin1String(k.name));
             const QString hinweis = QString::fromUtf8(k.hinweis);
             knopf->setToolTip(hinweis);
@@ -125,11 +148,8 @@ Bedienbereich::Bedienbereich(QWidget* parent) : QWidget(parent) {
             knopf->setEnabled(k.aktiv);
             // A screen reader says what the button does: its hint, not the caption "M" or "TXT".
             knopf->setAccessibleName(hinweis);
-            if (k.beschriftung) {
-                knopf->setText(QLatin1String(k.beschriftung));
-            } else {
-                knopf->setIcon(Knopfbild(knopf->objectName()));
-            }
+            if (k.beschriftung) knopf->setText(QLatin1String(k.beschriftung));
+            if (k.bild) knopf->setIcon(k.bild());
             gitter->addWidget(knopf, 1 + i / spalten, i % spalten);
             ++i;
         }
@@ -138,32 +158,32 @@ Bedienbereich::Bedienbereich(QWidget* parent) : QWidget(parent) {
     reihe->addStretch(1);
 
     // The four style captions show their style.
-    auto stil = [this](const char* name, bool fett, bool kursiv) {
-        QFont f = Knopf(name)->font();
+    auto stil = [](QToolButton* knopf, bool fett, bool kursiv) {
+        QFont f = knopf->font();
         f.setBold(fett);
         f.setItalic(kursiv);
-        Knopf(name)->setFont(f);
+        knopf->setFont(f);
     };
-    stil("Standardfett", true, false);
-    stil("Standardkursiv", false, true);
-    stil("Fettkursiv", true, true);
+    stil(k_.Standardfett, true, false);
+    stil(k_.Standardkursiv, false, true);
+    stil(k_.Fettkursiv, true, true);
 
     auto* schnitt = new QButtonGroup(this);
-    auto* sound = new QButtonGroup(this);
-    for (const char* name : {"Standard", "Standardfett", "Standardkursiv", "Fettkursiv"}) {
-        schnitt->addButton(Knopf(name));
-        connect(Knopf(name), &QToolButton::toggled, this, &Bedienbereich::Auswahl_geaendert);
+    for (QToolButton* knopf : {k_.Standard, k_.Standardfett, k_.Standardkursiv, k_.Fettkursiv}) {
+        schnitt->addButton(knopf);
+        connect(knopf, &QToolButton::toggled, this, &Bedienbereich::Auswahl_geaendert);
     }
-    sound->addButton(Knopf("soundan"));
-    sound->addButton(Knopf("Soundaus"));
+    auto* sound = new QButtonGroup(this);
+    sound->addButton(k_.soundan);
+    sound->addButton(k_.Soundaus);
 
-    std::vector<QToolButton*> farbbaender;
-    for (const char* name : {"schwarz", "blau", "rot", "gruen", "grau", "Orange"}) {
-        farbbaender.push_back(Knopf(name));
-        connect(Knopf(name), &QToolButton::toggled, this, &Bedienbereich::Auswahl_geaendert);
+    const std::vector<QToolButton*> farbbaender{k_.schwarz, k_.blau, k_.rot,
+                                                k_.gruen,   k_.grau, k_.Orange};
+    for (QToolButton* knopf : farbbaender) {
+        connect(knopf, &QToolButton::toggled, this, &Bedienbereich::Auswahl_geaendert);
     }
     Hoechstens_einer(farbbaender);
-    Hoechstens_einer({Knopf("Modus_Einfuegen_Button"), Knopf("SpeedButton6")});
+    Hoechstens_einer({k_.Modus_Einfuegen_Button, k_.SpeedButton6});
 }
 
 QWidget* Bedienbereich::Panel_anlegen(const char* name, const QString& ueberschrift) {
@@ -198,22 +218,19 @@ void Bedienbereich::Hoechstens_einer(const std::vector<QToolButton*>& knoepfe) {
     }
 }
 
-QToolButton* Bedienbereich::Knopf(const char* name) const {
-    return findChild<QToolButton*>(QLatin1String(name));
-}
-
 int Bedienbereich::Farbband() const {
-    static constexpr std::pair<const char*, int> Knoepfe[]{
-        {"schwarz", Farbindex::schwarz}, {"blau", Farbindex::blau},   {"rot", Farbindex::rot},
-        {"gruen", Farbindex::gruen},     {"grau", Farbindex::grau},   {"Orange", Farbindex::Orange}};
-    for (const auto& [name, index] : Knoepfe) {
-        if (Knopf(name)->isChecked()) return index;
+    const std::pair<QToolButton*, int> knoepfe[]{
+        {k_.schwarz, Farbindex::schwarz}, {k_.blau, Farbindex::blau},
+        {k_.rot, Farbindex::rot},         {k_.gruen, Farbindex::gruen},
+        {k_.grau, Farbindex::grau},       {k_.Orange, Farbindex::Orange}};
+    for (const auto& [knopf, index] : knoepfe) {
+        if (knopf->isChecked()) return index;
     }
     return -1;
 }
 
 bool Bedienbereich::Fett_gewaehlt() const {
-    return !(Knopf("Standard")->isChecked() || Knopf("Standardkursiv")->isChecked());
+    return !(k_.Standard->isChecked() || k_.Standardkursiv->isChecked());
 }
 
 void Bedienbereich::resizeEvent(QResizeEvent* ereignis) {

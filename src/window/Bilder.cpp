@@ -171,162 +171,180 @@ QPixmap Werkzeughintergrund(QSize groesse) {
     return bild;
 }
 
-QIcon Knopfbild(const QString& knopf) {
-    if (knopf == QLatin1String("schwarz")) return Farbband(Farbbandfarbe(Farbindex::schwarz));
-    if (knopf == QLatin1String("blau")) return Farbband(Farbbandfarbe(Farbindex::blau));
-    if (knopf == QLatin1String("rot")) return Farbband(Farbbandfarbe(Farbindex::rot));
-    if (knopf == QLatin1String("gruen")) return Farbband(Farbbandfarbe(Farbindex::gruen));
-    if (knopf == QLatin1String("grau")) return Farbband(Farbbandfarbe(Farbindex::grau));
-    if (knopf == QLatin1String("Orange")) return Farbband(Farbbandfarbe(Farbindex::Orange));
-
-    if (knopf == QLatin1String("Markieren_Wort")) {
-        return Gezeichnet([](QPainter& p) {
-            p.fillRect(QRect(3, 8, 18, 8), Markiert);
-            Schrift(p, QStringLiteral("Wort"), Tinte, 8, true);
-        });
-    }
-    if (knopf == QLatin1String("Markieren_zeile")) {
-        return Gezeichnet([](QPainter& p) { Zeilen(p, 4, 1, 1); });
-    }
-    if (knopf == QLatin1String("Markieren_Absatz")) {
-        return Gezeichnet([](QPainter& p) { Zeilen(p, 4, 0, 3, 9); });
-    }
-    if (knopf == QLatin1String("Markieren_Seite")) {
-        return Gezeichnet([](QPainter& p) {
-            p.fillRect(QRect(2, 1, 20, 22), Markiert);
-            Zeilen(p, 5, 0, 0);
-        });
-    }
-    if (knopf == QLatin1String("Markierung_ausschalten")) {
-        return Gezeichnet([](QPainter& p) {
-            Zeilen(p, 3, 0, 3);
-            Kreuz(p);
-        });
-    }
-    if (knopf == QLatin1String("Markierung_formatieren")) {
-        return Gezeichnet([](QPainter& p) {
-            p.fillRect(QRect(2, 3, 20, 18), Markiert);
-            Schrift(p, QStringLiteral("A"), QColor(200, 30, 30), 17, true);
-        });
-    }
-    if (knopf == QLatin1String("Markierung_loeschen")) {
-        return Gezeichnet([](QPainter& p) {
-            Zeilen(p, 3, 0, 3);
-            Kreuz(p);
-            Minus(p);
-        });
-    }
-    if (knopf == QLatin1String("Drucken_Button")) {
-        return Thema_oder("document-print", [](QPainter& p) {
-            p.setPen(QPen(Tinte, 1));
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(6.5, 2.5, 11, 8));
-            p.setBrush(QColor(160, 160, 160));
-            p.drawRoundedRect(QRectF(2.5, 9.5, 19, 9), 2, 2);
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(6.5, 15.5, 11, 6));
-        });
-    }
-    if (knopf == QLatin1String("Kopieren_Button")) {
-        return Thema_oder("edit-copy", [](QPainter& p) {
-            p.setPen(QPen(Tinte, 1));
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(3.5, 3.5, 11, 13));
-            p.drawRect(QRectF(9.5, 7.5, 11, 13));
-        });
-    }
-    if (knopf == QLatin1String("Ausschneiden_Button")) {
-        return Thema_oder("edit-cut", [](QPainter& p) {
-            p.setPen(QPen(Tinte, 1.6));
-            p.drawLine(QPointF(7, 3), QPointF(15, 15));
-            p.drawLine(QPointF(17, 3), QPointF(9, 15));
-            p.setBrush(Qt::NoBrush);
-            p.drawEllipse(QPointF(7.5, 18), 3, 3);
-            p.drawEllipse(QPointF(16.5, 18), 3, 3);
-        });
-    }
-    if (knopf == QLatin1String("Einfuegen_Button")) {
-        return Thema_oder("edit-paste", [](QPainter& p) {
-            p.setPen(QPen(Tinte, 1));
-            p.setBrush(QColor(190, 150, 90));
-            p.drawRoundedRect(QRectF(4.5, 4.5, 15, 17), 2, 2);
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(7.5, 8.5, 9, 11));
-            p.setBrush(QColor(120, 120, 120));
-            p.drawRect(QRectF(8.5, 2.5, 7, 4));
-        });
-    }
-    if (knopf == QLatin1String("SpeedButton2")) {
-        return Gezeichnet([](QPainter& p) {
-            p.setPen(QPen(Tinte, 1.6));
-            p.drawLine(QPointF(3, 10), QPointF(3, 14));
-            p.drawLine(QPointF(3, 14), QPointF(12, 14));
-            p.drawLine(QPointF(12, 14), QPointF(12, 10));
-            Plus(p);
-        });
-    }
-    if (knopf == QLatin1String("SpeedButton5")) {
-        return Gezeichnet([](QPainter& p) {
-            Schrift(p, QStringLiteral("a"), Tinte, 16, true);
-            Kreuz(p);
-        });
-    }
-    if (knopf == QLatin1String("SpeedButton7")) {
-        return Gezeichnet([](QPainter& p) {
-            Zeilen(p, 2, 0, 0);
-            p.fillRect(QRect(4, 17, 16, 1), QColor(160, 160, 160));
-            Plus(p);
-        });
-    }
-    if (knopf == QLatin1String("SpeedButton8")) {
-        return Gezeichnet([](QPainter& p) {
-            Zeilen(p, 3, 0, 0);
-            p.setPen(QPen(QColor(200, 30, 30), 2));
-            p.drawLine(QPointF(2, 9), QPointF(22, 9));
-        });
-    }
-    if (knopf == QLatin1String("Seiten_plus_Button")) {
-        return Gezeichnet([](QPainter& p) {
-            Blatt(p);
-            Plus(p);
-        });
-    }
-    if (knopf == QLatin1String("Seiten_minus_Button")) {
-        return Gezeichnet([](QPainter& p) {
-            Blatt(p);
-            Minus(p);
-        });
-    }
-    if (knopf == QLatin1String("Seitenwechsel_minus")) {
-        return Thema_oder("go-previous", [](QPainter& p) { Pfeil(p, false); });
-    }
-    if (knopf == QLatin1String("Seitenwechsel_plus")) {
-        return Thema_oder("go-next", [](QPainter& p) { Pfeil(p, true); });
-    }
-    if (knopf == QLatin1String("SpeicherButton")) {
-        return Thema_oder("document-save", [](QPainter& p) {
-            p.setPen(QPen(Tinte, 1));
-            p.setBrush(QColor(60, 90, 150));
-            p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 2, 2);
-            p.setBrush(Qt::white);
-            p.drawRect(QRectF(6.5, 3.5, 11, 7));
-            p.setBrush(QColor(200, 200, 200));
-            p.drawRect(QRectF(7.5, 13.5, 9, 7));
-        });
-    }
-    if (knopf == QLatin1String("ZS_Laden_Button")) {
-        return Thema_oder("document-revert", [](QPainter& p) {
-            Blatt(p);
-            p.setPen(QPen(QColor(70, 110, 170), 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(7, 8, 10, 10), 30 * 16, 280 * 16);
-        });
-    }
-    if (knopf == QLatin1String("soundan")) {
-        return Thema_oder("audio-volume-high", [](QPainter& p) { Lautsprecher(p, true); });
-    }
-    if (knopf == QLatin1String("Soundaus")) {
-        return Thema_oder("audio-volume-muted", [](QPainter& p) { Lautsprecher(p, false); });
-    }
-    return {};
+namespace Knopfbild {
+QIcon Farbband(std::uint8_t farbindex) {
+    return ::Farbband(Farbbandfarbe(farbindex));
 }
+
+QIcon Markieren_Wort() {
+    return Gezeichnet([](QPainter& p) {
+        p.fillRect(QRect(3, 8, 18, 8), Markiert);
+        Schrift(p, QStringLiteral("Wort"), Tinte, 8, true);
+    });
+}
+
+QIcon Markieren_zeile() {
+    return Gezeichnet([](QPainter& p) { Zeilen(p, 4, 1, 1); });
+}
+
+QIcon Markieren_Absatz() {
+    return Gezeichnet([](QPainter& p) { Zeilen(p, 4, 0, 3, 9); });
+}
+
+QIcon Markieren_Seite() {
+    return Gezeichnet([](QPainter& p) {
+        p.fillRect(QRect(2, 1, 20, 22), Markiert);
+        Zeilen(p, 5, 0, 0);
+    });
+}
+
+QIcon Markierung_ausschalten() {
+    return Gezeichnet([](QPainter& p) {
+        Zeilen(p, 3, 0, 3);
+        Kreuz(p);
+    });
+}
+
+QIcon Markierung_formatieren() {
+    return Gezeichnet([](QPainter& p) {
+        p.fillRect(QRect(2, 3, 20, 18), Markiert);
+        Schrift(p, QStringLiteral("A"), QColor(200, 30, 30), 17, true);
+    });
+}
+
+QIcon Markierung_loeschen() {
+    return Gezeichnet([](QPainter& p) {
+        Zeilen(p, 3, 0, 3);
+        Kreuz(p);
+        Minus(p);
+    });
+}
+
+QIcon Drucken_Button() {
+    return Thema_oder("document-print", [](QPainter& p) {
+        p.setPen(QPen(Tinte, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6.5, 2.5, 11, 8));
+        p.setBrush(QColor(160, 160, 160));
+        p.drawRoundedRect(QRectF(2.5, 9.5, 19, 9), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6.5, 15.5, 11, 6));
+    });
+}
+
+QIcon Kopieren_Button() {
+    return Thema_oder("edit-copy", [](QPainter& p) {
+        p.setPen(QPen(Tinte, 1));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(3.5, 3.5, 11, 13));
+        p.drawRect(QRectF(9.5, 7.5, 11, 13));
+    });
+}
+
+QIcon Ausschneiden_Button() {
+    return Thema_oder("edit-cut", [](QPainter& p) {
+        p.setPen(QPen(Tinte, 1.6));
+        p.drawLine(QPointF(7, 3), QPointF(15, 15));
+        p.drawLine(QPointF(17, 3), QPointF(9, 15));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(7.5, 18), 3, 3);
+        p.drawEllipse(QPointF(16.5, 18), 3, 3);
+    });
+}
+
+QIcon Einfuegen_Button() {
+    return Thema_oder("edit-paste", [](QPainter& p) {
+        p.setPen(QPen(Tinte, 1));
+        p.setBrush(QColor(190, 150, 90));
+        p.drawRoundedRect(QRectF(4.5, 4.5, 15, 17), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7.5, 8.5, 9, 11));
+        p.setBrush(QColor(120, 120, 120));
+        p.drawRect(QRectF(8.5, 2.5, 7, 4));
+    });
+}
+
+QIcon SpeedButton2() {
+    return Gezeichnet([](QPainter& p) {
+        p.setPen(QPen(Tinte, 1.6));
+        p.drawLine(QPointF(3, 10), QPointF(3, 14));
+        p.drawLine(QPointF(3, 14), QPointF(12, 14));
+        p.drawLine(QPointF(12, 14), QPointF(12, 10));
+        Plus(p);
+    });
+}
+
+QIcon SpeedButton5() {
+    return Gezeichnet([](QPainter& p) {
+        Schrift(p, QStringLiteral("a"), Tinte, 16, true);
+        Kreuz(p);
+    });
+}
+
+QIcon SpeedButton7() {
+    return Gezeichnet([](QPainter& p) {
+        Zeilen(p, 2, 0, 0);
+        p.fillRect(QRect(4, 17, 16, 1), QColor(160, 160, 160));
+        Plus(p);
+    });
+}
+
+QIcon SpeedButton8() {
+    return Gezeichnet([](QPainter& p) {
+        Zeilen(p, 3, 0, 0);
+        p.setPen(QPen(QColor(200, 30, 30), 2));
+        p.drawLine(QPointF(2, 9), QPointF(22, 9));
+    });
+}
+
+QIcon Seiten_plus_Button() {
+    return Gezeichnet([](QPainter& p) {
+        Blatt(p);
+        Plus(p);
+    });
+}
+
+QIcon Seiten_minus_Button() {
+    return Gezeichnet([](QPainter& p) {
+        Blatt(p);
+        Minus(p);
+    });
+}
+
+QIcon Seitenwechsel_minus() {
+    return Thema_oder("go-previous", [](QPainter& p) { Pfeil(p, false); });
+}
+
+QIcon Seitenwechsel_plus() {
+    return Thema_oder("go-next", [](QPainter& p) { Pfeil(p, true); });
+}
+
+QIcon SpeicherButton() {
+    return Thema_oder("document-save", [](QPainter& p) {
+        p.setPen(QPen(Tinte, 1));
+        p.setBrush(QColor(60, 90, 150));
+        p.drawRoundedRect(QRectF(3.5, 3.5, 17, 17), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6.5, 3.5, 11, 7));
+        p.setBrush(QColor(200, 200, 200));
+        p.drawRect(QRectF(7.5, 13.5, 9, 7));
+    });
+}
+
+QIcon ZS_Laden_Button() {
+    return Thema_oder("document-revert", [](QPainter& p) {
+        Blatt(p);
+        p.setPen(QPen(QColor(70, 110, 170), 2));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(7, 8, 10, 10), 30 * 16, 280 * 16);
+    });
+}
+
+QIcon soundan() {
+    return Thema_oder("audio-volume-high", [](QPainter& p) { Lautsprecher(p, true); });
+}
+
+QIcon Soundaus() {
+    return Thema_oder("audio-volume-muted", [](QPainter& p) { Lautsprecher(p, false); });
+}
+}  // namespace Knopfbild

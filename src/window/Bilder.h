@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
+#include <cstdint>
 
 // A carriage picture: a vertical gradient in the ribbon colour, dark at top and bottom and
 // white in the middle; the bold one has a broad dark border left and right (25 x 27 pixels).
@@ -16,5 +17,30 @@ QPixmap Schienenbild();
 // The tool area's background, drawn over the given size.
 QPixmap Werkzeughintergrund(QSize groesse);
 
-// Pictures of the tool buttons by the button's name; an unknown name gives an empty icon.
-QIcon Knopfbild(const QString& knopf);
+// The tool buttons' pictures, one for each button that shows a picture, named as the button.
+namespace Knopfbild {
+QIcon Farbband(std::uint8_t farbindex);
+QIcon Markieren_Wort();
+QIcon Markieren_zeile();
+QIcon Markieren_Absatz();
+QIcon Markieren_Seite();
+QIcon Markierung_ausschalten();
+QIcon Markierung_formatieren();
+QIcon Markierung_loeschen();
+QIcon Drucken_Button();
+QIcon Kopieren_Button();
+QIcon Ausschneiden_Button();
+QIcon Einfuegen_Button();
+QIcon SpeedButton2();
+QIcon SpeedButton5();
+QIcon SpeedButton7();
+QIcon SpeedButton8();
+QIcon Seiten_plus_Button();
+QIcon Seiten_minus_Button();
+QIcon Seitenwechsel_minus();
+QIcon Seitenwechsel_plus();
+QIcon SpeicherButton();
+QIcon ZS_Laden_Button();
+QIcon soundan();
+QIcon Soundaus();
+}  // namespace Knopfbild

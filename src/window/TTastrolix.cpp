@@ -105,7 +105,7 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     connect(a_.Buttons, &QAction::triggered, this, &TTastrolix::ButtonsClick);
     connect(a_.Schliessen1, &QAction::triggered, this, &QWidget::close);
     connect(a_.Speichern1, &QAction::triggered, this, &TTastrolix::Speichern1Click);
-    connect(Bedienbereich_->Knopf("SpeicherButton"), &QToolButton::clicked, this,
+    connect(Bedienbereich_->Knoepfe().SpeicherButton, &QToolButton::clicked, this,
             &TTastrolix::SpeicherButtonClick);
     connect(a_.Laustaerke1, &QAction::triggered, this, &TTastrolix::Laustaerke1Click);
     Sound_knoepfe_verbinden();
@@ -114,17 +114,18 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
 }
 
 void TTastrolix::Sound_knoepfe_verbinden() {
-    connect(Bedienbereich_->Knopf("soundan"), &QToolButton::clicked, this, [this] {
+    connect(Bedienbereich_->Knoepfe().soundan, &QToolButton::clicked, this, [this] {
         z_.Sound_an = true;
         a_.Soundanaus1->setChecked(false);
     });
-    connect(Bedienbereich_->Knopf("Soundaus"), &QToolButton::clicked, this, [this] {
+    connect(Bedienbereich_->Knoepfe().Soundaus, &QToolButton::clicked, this, [this] {
         z_.Sound_an = false;
         a_.Soundanaus1->setChecked(true);
     });
     connect(a_.SoundOn, &QAction::triggered, this, [this](bool stumm) {
         z_.Sound_an = !stumm;
-        Bedienbereich_->Knopf(stumm ? "Soundaus" : "soundan")->setChecked(true);
+        const Werkzeugknoepfe& b = Bedienbereich_->Knoepfe();
+        (stumm ? b.Soundaus : b.soundan)->setChecked(true);
     });
     connect(a_.aTastenwiederholungstonOn, &QAction::triggered, this,
             [this](bool an) { z_.Tastenwiederholungston = an; });
@@ -166,9 +167,10 @@ void TTastrolix::buchstaben_zeichnen() {
 
 void TTastrolix::Markierungsknoepfe_schalten() {
     const bool markiert = z_.Markierung_vorhanden;
-    for (const char* name : {"Markierung_ausschalten", "Markierung_loeschen",
-                             "Markierung_formatieren", "Kopieren_Button", "Ausschneiden_Button"}) {
-        Bedienbereich_->Knopf(name)->setEnabled(markiert);
+    const Werkzeugknoepfe& b = Bedienbereich_->Knoepfe();
+    for (QToolButton* knopf : {b.Markierung_ausschalten, b.Markierung_loeschen,
+                               b.Markierung_formatieren, b.Kopieren_Button, b.Ausschneiden_Button}) {
+        knopf->setEnabled(markiert);
     }
 }
 
@@ -260,12 +262,13 @@ void TTastrolix::ButtonsClick() { Bedienbereich_->setVisible(a_.Buttons->isCheck
 // --- document and showing
 
 void TTastrolix::Dokument_neu() {
-    Bedienbereich_->Knopf(z_.Sound_an ? "soundan" : "Soundaus")->setChecked(true);
+    const Werkzeugknoepfe& b = Bedienbereich_->Knoepfe();
+    (z_.Sound_an ? b.soundan : b.Soundaus)->setChecked(true);
     a_.TastenwiederholungstonEin->setChecked(z_.Tastenwiederholungston);
     Dokument_neu_Werte(z_);
     UpdateStatusPanel();
-    Bedienbereich_->Knopf("Seitenwechsel_minus")->setEnabled(z_.akt_Seite != 1);
-    Bedienbereich_->Knopf("Seitenwechsel_plus")->setEnabled(z_.akt_Seite != z_.Seitenanzahl);
+    b.Seitenwechsel_minus->setEnabled(z_.akt_Seite != 1);
+    b.Seitenwechsel_plus->setEnabled(z_.akt_Seite != z_.Seitenanzahl);
 }
 
 void TTastrolix::showEvent(QShowEvent* ereignis) {
@@ -324,13 +327,13 @@ void TTastrolix::FormShow() {
     }
     const bool weiter = z_.akt_Seite < z_.Seitenanzahl;
     a_.Vorblaettern->setEnabled(weiter);
-    Bedienbereich_->Knopf("Seitenwechsel_plus")->setEnabled(weiter);
+    Bedienbereich_->Knoepfe().Seitenwechsel_plus->setEnabled(weiter);
     const bool zurueck = z_.akt_Seite != 1;
-    Bedienbereich_->Knopf("Seitenwechsel_minus")->setEnabled(zurueck);
+    Bedienbereich_->Knoepfe().Seitenwechsel_minus->setEnabled(zurueck);
     a_.Zurueckblaettern->setEnabled(zurueck);
-    Bedienbereich_->Knopf("Seiten_minus_Button")->setEnabled(z_.Seitenanzahl != 1);
+    Bedienbereich_->Knoepfe().Seiten_minus_Button->setEnabled(z_.Seitenanzahl != 1);
     a_.Soundanaus1->setChecked(!z_.Sound_an);
-    Bedienbereich_->Knopf("ZS_Laden_Button")->setEnabled(false);
+    Bedienbereich_->Knoepfe().ZS_Laden_Button->setEnabled(false);
     z_.Schliessen_nach_Speichern = false;
     zeichne_mit_timer();
     z_.Zeichen_max = z_.Zeilen_max * z_.Spalten_max;
@@ -359,7 +362,7 @@ void TTastrolix::Speicherdialog_setzen(TSpeicherdialog_klein* dialog) {
     speicherdialog_ = dialog;
     connect(dialog, &TSpeicherdialog_klein::Gespeichert, this, [this] {
         Zwischenspeichertimer_starten();
-        Bedienbereich_->Knopf("ZS_Laden_Button")->setEnabled(true);
+        Bedienbereich_->Knoepfe().ZS_Laden_Button->setEnabled(true);
     });
     // Leaving the document hides the window; whoever owns the assistant shows it again.
     connect(dialog, &TSpeicherdialog_klein::Dokument_verlassen, this, &QWidget::hide);
@@ -385,7 +388,7 @@ void TTastrolix::Speichern1Click() {
     if (!speicherdialog_) return;
     Speichern_mit_Dialog(z_, *speicherdialog_, this);
     Zwischenspeichertimer_starten();
-    Bedienbereich_->Knopf("ZS_Laden_Button")->setEnabled(true);
+    Bedienbereich_->Knoepfe().ZS_Laden_Button->setEnabled(true);
     setWindowTitle(Titel_nach_Speichern(z_));
 }
 

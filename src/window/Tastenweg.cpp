@@ -61,18 +61,18 @@ bool Eigene_Kurztaste(const QKeyEvent* ereignis) {
 }  // namespace
 
 std::uint8_t TTastrolix::Attribut_der_Knoepfe() const {
-    auto unten = [this](const char* name) { return Bedienbereich_->Knopf(name)->isChecked(); };
+    const Werkzeugknoepfe& b = Bedienbereich_->Knoepfe();
     Knopfstellung k;
-    k.Standard = unten("Standard");
-    k.Standardfett = unten("Standardfett");
-    k.Standardkursiv = unten("Standardkursiv");
-    k.Fettkursiv = unten("Fettkursiv");
-    k.schwarz = unten("schwarz");
-    k.blau = unten("blau");
-    k.rot = unten("rot");
-    k.gruen = unten("gruen");
-    k.grau = unten("grau");
-    k.Orange = unten("Orange");
+    k.Standard = b.Standard->isChecked();
+    k.Standardfett = b.Standardfett->isChecked();
+    k.Standardkursiv = b.Standardkursiv->isChecked();
+    k.Fettkursiv = b.Fettkursiv->isChecked();
+    k.schwarz = b.schwarz->isChecked();
+    k.blau = b.blau->isChecked();
+    k.rot = b.rot->isChecked();
+    k.gruen = b.gruen->isChecked();
+    k.grau = b.grau->isChecked();
+    k.Orange = b.Orange->isChecked();
     return Attribut_aus_Knoepfen(k);
 }
 
@@ -136,8 +136,8 @@ void TTastrolix::Befehle_verbinden() {
     auto befehl = [this](QAction* aktion, void (*ausfuehren)(Zustand&, Rueckmeldung&)) {
         connect(aktion, &QAction::triggered, this, [this, ausfuehren] { ausfuehren(z_, *this); });
     };
-    auto knopf = [this](const char* name, void (*ausfuehren)(Zustand&, Rueckmeldung&)) {
-        connect(Bedienbereich_->Knopf(name), &QToolButton::clicked, this,
+    auto knopf = [this](QToolButton* geklickt, void (*ausfuehren)(Zustand&, Rueckmeldung&)) {
+        connect(geklickt, &QToolButton::clicked, this,
                 [this, ausfuehren] { ausfuehren(z_, *this); });
     };
     befehl(a_.ShiftTab, ShiftTabExecute);
@@ -151,13 +151,13 @@ void TTastrolix::Befehle_verbinden() {
     befehl(a_.Zeichen_loeschen, ::Zeichen_loeschen);
     befehl(a_.Zeichen_loeschen_Backspace, ::Zeichen_loeschen_Backspace);
     befehl(a_.Zeile_loeschen, ::Zeile_loeschen);
-    knopf("SpeedButton2", ::Leerzeichen_einfuegen);
-    knopf("SpeedButton5", ::Zeichen_loeschen);
-    knopf("SpeedButton7", ::Leerzeile_einfuegen);
-    knopf("SpeedButton8", ::Zeile_loeschen);
+    knopf(Bedienbereich_->Knoepfe().SpeedButton2, ::Leerzeichen_einfuegen);
+    knopf(Bedienbereich_->Knoepfe().SpeedButton5, ::Zeichen_loeschen);
+    knopf(Bedienbereich_->Knoepfe().SpeedButton7, ::Leerzeile_einfuegen);
+    knopf(Bedienbereich_->Knoepfe().SpeedButton8, ::Zeile_loeschen);
 
     // Only the user's click switches insert mode; "TXT" lets "M" come up without changing it.
-    connect(Bedienbereich_->Knopf("Modus_Einfuegen_Button"), &QToolButton::clicked, this,
+    connect(Bedienbereich_->Knoepfe().Modus_Einfuegen_Button, &QToolButton::clicked, this,
             [this](bool unten) {
                 Bedienbereich_->Status()->Steuerung_anzeigen(
                     Modus_Einfuegen_ButtonClick(z_, unten));

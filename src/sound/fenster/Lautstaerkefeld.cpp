@@ -84,7 +84,7 @@ Lautstaerkefeld::Lautstaerkefeld(Zustand& z, Soundausgabe& ton, Form form, QWidg
         if (!d.testknopf) continue;
         auto* knopf = new QToolButton(this);
         knopf->setObjectName(QLatin1String(d.testknopf));
-        knopf->setIcon(Knopfbild(QStringLiteral("soundan")));
+        knopf->setIcon(Knopfbild::soundan());
         knopf->setAutoRaise(true);
         knopf->setToolTip(QStringLiteral("Testen"));
         knopf->setAccessibleName(QStringLiteral("Testen"));
