@@ -93,12 +93,12 @@ inline Baender Bandanteile(const Spektrum& s) {
             Summe(s, 1000.0, 6000.0) / gesamt, Summe(s, 6000.0, 1e9) / gesamt};
 }
 
-// Share of the energy in narrow pure tones. The floor of the spectrum is its median 50 Hz either
+// Share of the energy in narrow pure tones. The floor of the spectrum is its median 150 Hz either
 // side. A line is a run of bins above twice the floor that holds at least one bin ten times
 // (10 dB) above it; its energy above the floor counts as tonal. A bin of noise exceeds ten times
 // its median with a chance of 1 in 1000, so noise gives almost nothing; a resonance damped
-// within a few milliseconds is wider than the window and raises its own floor; a tone that rings
-// for tens of milliseconds (under about 20 Hz wide) stands out with nearly all its energy.
+// within a few milliseconds is too wide to rise that far above its own floor; a tone that rings
+// for longer than about 7 ms (narrower than about 45 Hz) stands out with nearly all its energy.
 inline double Tonanteil(const Spektrum& s) {
     const auto halb = static_cast<std::ptrdiff_t>(std::lround(150.0 / s.bin_hz));
     const auto n = static_cast<std::ptrdiff_t>(s.leistung.size());
