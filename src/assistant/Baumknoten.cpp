@@ -2,20 +2,31 @@
 
 #include <QApplication>
 #include <QStyle>
+#include <QTreeWidgetItem>
 
 namespace {
 constexpr int Rolle_Name = Qt::UserRole;
 constexpr int Rolle_Ordner = Qt::UserRole + 1;
 }  // namespace
 
-QTreeWidgetItem* Knoten_anlegen(const Baumeintrag& eintrag, QTreeWidget* baum,
-                                QTreeWidgetItem* oben) {
-    auto* knoten = oben ? new QTreeWidgetItem(oben) : new QTreeWidgetItem(baum);
-    knoten->setText(0, eintrag.Text);
-    knoten->setData(0, Rolle_Name, eintrag.Info.Name);
-    knoten->setData(0, Rolle_Ordner, eintrag.Info.Path);
-    const auto bild = eintrag.Info.Path ? QStyle::SP_DirIcon : QStyle::SP_FileIcon;
-    knoten->setIcon(0, QApplication::style()->standardIcon(bild));
+Baumbilder Baumbilder_des_Stils() {
+    QStyle* stil = QApplication::style();
+    return {stil->standardIcon(QStyle::SP_DirIcon), stil->standardIcon(QStyle::SP_FileIcon)};
+}
+
+QList<QTreeWidgetItem*> Knoten_anlegen(const std::vector<Baumeintrag>& eintraege,
+                                       const Baumbilder& bilder) {
+    QList<QTreeWidgetItem*> knoten;
+    knoten.reserve(static_cast<qsizetype>(eintraege.size()));
+    for (const Baumeintrag& e : eintraege) {
+        auto* k = new QTreeWidgetItem;
+        k->setText(0, e.Text);
+        k->setData(0, Rolle_Name, e.Info.Name);
+        k->setData(0, Rolle_Ordner, e.Info.Path);
+        k->setIcon(0, e.Info.Path ? bilder.Ordner : bilder.Dokument);
+        if (!e.Kinder.empty()) k->addChildren(Knoten_anlegen(e.Kinder, bilder));
+        knoten.append(k);
+    }
     return knoten;
 }
 

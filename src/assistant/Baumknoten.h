@@ -1,12 +1,25 @@
 #pragma once
 // The document tree's entries in the tree view: each item carries its tNodeInfo.
 
-#include <QTreeWidgetItem>
+#include <QIcon>
+#include <QList>
+#include <vector>
 
 #include "assistant/logik/Dokumentbaum.h"
 
-// A new item below `oben` (at the top level of `baum` when null) for the entry.
-QTreeWidgetItem* Knoten_anlegen(const Baumeintrag& eintrag, QTreeWidget* baum,
-                                QTreeWidgetItem* oben);
+class QTreeWidgetItem;
+
+// The two pictures of the tree, asked of the style once per filling and shared by every entry:
+// an icon of its own for each entry costs a lookup and a picture cache per entry.
+struct Baumbilder {
+    QIcon Ordner;
+    QIcon Dokument;
+};
+Baumbilder Baumbilder_des_Stils();
+
+// The items of `eintraege` with everything below them, not yet in a tree: the caller hands the
+// whole list to the tree at once, so the view takes them in one step instead of one per entry.
+QList<QTreeWidgetItem*> Knoten_anlegen(const std::vector<Baumeintrag>& eintraege,
+                                       const Baumbilder& bilder);
 tNodeInfo Knoteninfo(const QTreeWidgetItem* knoten);
 QString Baumtext(const QTreeWidgetItem* knoten);

@@ -32,19 +32,23 @@ QTreeWidgetItem* TAssistent::Gewaehlt() const {
 }
 
 void TAssistent::Baum_fuellen() {
-    std::vector<Baumeintrag> baum = Dateipfade_Finden(z_.Dokumentenpfad, true);
+    QStringList unlesbar;
+    std::vector<Baumeintrag> baum =
+        Dateipfade_Finden(z_.Dokumentenpfad, true, QStringLiteral(".qxt"), &unlesbar);
     Baum_sortieren(baum, Baumsortierung());
     Pfad_Liste->setUpdatesEnabled(false);
     Pfad_Liste->clear();
-    Eintraege_anlegen(baum, nullptr);
+    Pfad_Liste->addTopLevelItems(Knoten_anlegen(baum, Baumbilder_des_Stils()));
     Pfad_Liste->setUpdatesEnabled(true);
-}
 
-void TAssistent::Eintraege_anlegen(const std::vector<Baumeintrag>& eintraege,
-                                   QTreeWidgetItem* oben) {
-    for (const Baumeintrag& e : eintraege) {
-        Eintraege_anlegen(e.Kinder, Knoten_anlegen(e, Pfad_Liste, oben));
+    // Each entry left out is told once a run, not at every showing of the tree.
+    QStringList neu;
+    for (const QString& pfad : unlesbar) {
+        if (!unlesbar_gemeldet_.contains(pfad)) neu << pfad;
     }
+    if (neu.isEmpty()) return;
+    for (const QString& pfad : neu) unlesbar_gemeldet_.insert(pfad);
+    Melden(Meldung_Namen_unlesbar(neu));
 }
 
 void TAssistent::Reset_Tabs() {

@@ -9,6 +9,7 @@
 
 #include <QDateTime>
 #include <QMessageBox>
+#include <QSet>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -113,7 +114,6 @@ class TAssistent : public QWidget {
     // --- the tree (Dokumentverwaltung.cpp)
     QTreeWidgetItem* Gewaehlt() const;
     void Baum_fuellen();
-    void Eintraege_anlegen(const std::vector<Baumeintrag>& eintraege, QTreeWidgetItem* oben);
     void Auswaehlen(QTreeWidgetItem* eintrag);
     void Zweig_oeffnen(const QModelIndex& neu, const QModelIndex& vorher);
 
@@ -133,6 +133,8 @@ class TAssistent : public QWidget {
     int reiter_ = 0;  // the page shown, before a change
     bool gezeigt_ = false;
     std::vector<std::pair<QMessageBox::Icon, QString>> wartende_Meldungen_;
+    // The entries with unreadable names the user has been told of.
+    QSet<QString> unlesbar_gemeldet_;
 
     QTabWidget* RegisterFeld = nullptr;
     // "Dokumente"

@@ -18,6 +18,9 @@
 #include <QTreeWidget>
 #include <deque>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "Boxantwort.h"
 #include "Fensterhilfen.h"
 #include "assistant/TAssistent.h"
@@ -456,6 +459,49 @@ class AssistentTest : public QObject {
                                              "  2013-04-02 10-00-00 Neu",
                                              "  2013-04-01 10-00-00 Alt", Notiz, Brief}));
         QCOMPARE(p.baum()->indentation(), 21);
+    }
+
+    // Every folder shares one picture and every document another: a picture of its own per entry
+    // made a tree of 10 000 documents take seconds and hundreds of megabytes.
+    void eintraegeTeilenIhreBilder() {
+        Assistentprobe p;
+        p.Datei(QStringLiteral("Briefe/") + Brief + QStringLiteral(".qxt"));
+        p.Datei(Notiz + QStringLiteral(".qxt"));
+        p.fenster->hide();
+        p.fenster->show();
+        const auto bild = [&p](const QString& text) {
+            return p.eintrag(text)->icon(0).cacheKey();
+        };
+        QCOMPARE(bild(QStringLiteral("Briefe")), bild(QStringLiteral("Meine Dokumente")));
+        QCOMPARE(bild(Brief), bild(Notiz));
+        QVERIFY(bild(Brief) != bild(QStringLiteral("Briefe")));
+        QVERIFY(!p.eintrag(Brief)->icon(0).isNull());
+    }
+
+    // A document whose name is not UTF-8 is named in a message, once a run, not left out silently.
+    void unlesbarerNameWirdEinmalGemeldet() {
+        Assistentprobe p;
+        const QByteArray roh = QFile::encodeName(p.z.Dokumentenpfad) + "/2013-01-01 00-00-00 M\xFCller.qxt";
+        const int fd = ::open(roh.constData(), O_CREAT | O_WRONLY, 0600);
+        QVERIFY(fd >= 0);
+        ::close(fd);
+        p.fenster->hide();
+        p.fenster->show();
+        QTest::qWait(1);
+        QCOMPARE(p.boxen.size(), std::size_t{1});
+        QCOMPARE(p.boxen[0].art, QMessageBox::NoIcon);
+        QCOMPARE(p.boxen[0].text,
+                 QStringLiteral("Diese Einträge werden nicht angezeigt, weil ihre Namen Zeichen "
+                                "enthalten, die PC-Tastrolix nicht lesen kann:\n") +
+                     QDir::toNativeSeparators(p.z.Dokumentenpfad) +
+                     QStringLiteral("/2013-01-01 00-00-00 M\uFFFDller.qxt\nBitte benennen Sie sie "
+                                    "mit der Dateiverwaltung Ihres Systems um."));
+        QCOMPARE(p.eintraege(), QStringList{"Meine Dokumente"});
+        p.fenster->hide();
+        p.fenster->show();
+        QTest::qWait(1);
+        QCOMPARE(p.boxen.size(), std::size_t{1});
+        QCOMPARE(::unlink(roh.constData()), 0);  // the temporary folder cannot name it
     }
 
     void auswahlUeberstehtNeuaufbau() {

@@ -4,6 +4,10 @@
 
 #include <QFile>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "assistant/logik/Dokumentbaum.h"
 #include "storage_Hilfen.h"
 
@@ -89,6 +93,56 @@ TEST_F(Baumordner, VerknuepfungenFuehrenNichtHinaus) {
     QStringList aus;
     Zeilen(Dateipfade_Finden(tmp.path(), true), tmp.path(), aus);
     EXPECT_EQ(aus, QStringList{"Briefe|F|Briefe"});
+}
+
+// Names that are not UTF-8 (here Latin-1 bytes) cannot be handed to the file commands: they are
+// not listed but named, with the replacement character, so the user can be told; everything
+// beside and below a readable name is listed as before. Pipes are no documents.
+TEST_F(Baumordner, UnlesbareNamenWerdenGenanntNichtVerschwiegen) {
+    const QByteArray basis = QFile::encodeName(tmp.path());
+    const auto datei_roh = [&](const QByteArray& rest) {
+        const int fd = ::open((basis + rest).constData(), O_CREAT | O_WRONLY, 0600);
+        ASSERT_GE(fd, 0);
+        ::close(fd);
+    };
+    ASSERT_EQ(::mkdir((basis + "/Gr\xFC\xDF" "e").constData(), 0700), 0);
+    datei_roh("/Gr\xFC\xDF" "e/2013-01-01 00-00-00 Innen.qxt");
+    datei_roh("/2013-01-01 00-00-00 M\xFCller.qxt");
+    datei_roh("/2013-01-01 00-00-00 M\xFCller.txt");
+    ASSERT_EQ(::mkfifo((basis + "/2013-01-01 00-00-00 Rohr.qxt").constData(), 0600), 0);
+    Datei("Briefe/2013-01-01 00-00-00 Gut.qxt");
+    Datei("Briefe/Notiz \xC3\xA4.txt");
+
+    QStringList unlesbar;
+    QStringList aus;
+    Zeilen(Dateipfade_Finden(tmp.path(), true, ".qxt", &unlesbar), tmp.path(), aus);
+    EXPECT_EQ(aus, (QStringList{"Briefe|F|Briefe",
+                                "  2013-01-01 00-00-00 Gut|D|Briefe/2013-01-01 00-00-00 Gut.qxt"}));
+    unlesbar.sort();
+    EXPECT_EQ(unlesbar, (QStringList{tmp.path() + QString::fromUtf16(u"/2013-01-01 00-00-00 M\uFFFDller.qxt"),
+                                     tmp.path() + QString::fromUtf16(u"/Gr\uFFFD\uFFFDe")}));
+
+    // The temporary folder cannot remove what it cannot name either.
+    for (const char* rest : {"/Gr\xFC\xDF" "e/2013-01-01 00-00-00 Innen.qxt",
+                             "/2013-01-01 00-00-00 M\xFCller.qxt",
+                             "/2013-01-01 00-00-00 M\xFCller.txt"}) {
+        EXPECT_EQ(::unlink((basis + rest).constData()), 0);
+    }
+    EXPECT_EQ(::rmdir((basis + "/Gr\xFC\xDF" "e").constData()), 0);
+}
+
+// A folder and a document of one name: the folder first, in the listing and after the sort.
+TEST_F(Baumordner, OrdnerVorDokumentGleichenNamens) {
+    Datei("Brief.qxt");
+    Ordner("Brief");
+    Ordner("brief");
+    std::vector<Baumeintrag> baum = Dateipfade_Finden(tmp.path(), true);
+    QCollator sortierung(QLocale(QLocale::German));
+    sortierung.setCaseSensitivity(Qt::CaseSensitive);
+    Baum_sortieren(baum, sortierung);
+    QStringList aus;
+    Zeilen(baum, tmp.path(), aus);
+    EXPECT_EQ(aus, (QStringList{"Brief|F|Brief", "Brief|D|Brief.qxt", "brief|F|brief"}));
 }
 
 TEST(Baumfolge, AbsteigendGrossUndKleinschreibungZaehlt) {

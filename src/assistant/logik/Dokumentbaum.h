@@ -4,6 +4,7 @@
 
 #include <QCollator>
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 // The record of one tree entry.
@@ -25,11 +26,16 @@ struct Baumeintrag {
 inline const QString Starterordner_Name = QStringLiteral("Meine Dokumente");
 
 // The folders under `ordner` (names beginning with "." left out), each followed by what it holds,
-// and with `mit_Dateien` the files whose extension is exactly `endung` (letter case counts).
-// Entries come in name order, as the file system would list them alphabetically; symbolic links
-// are left out, so the tree never leads out of the folder or round in circles.
+// and with `mit_Dateien` the regular files whose extension is exactly `endung` (letter case
+// counts). Entries come in name order, letter case ignored first; symbolic links are left out, so
+// the tree never leads out of the folder or round in circles.
+//
+// A name that is not valid UTF-8 cannot be handed to the program's file commands, so such an
+// entry is not listed; its path, with the replacement character where the name cannot be read,
+// goes to `unlesbar` so that the user can be told why it is missing.
 std::vector<Baumeintrag> Dateipfade_Finden(const QString& ordner, bool mit_Dateien,
-                                           const QString& endung = QStringLiteral(".qxt"));
+                                           const QString& endung = QStringLiteral(".qxt"),
+                                           QStringList* unlesbar = nullptr);
 
 // The order of two siblings: the negated locale-aware, case-sensitive comparison of their texts,
 // so siblings stand in descending order. Folders and documents mix; since document names begin

@@ -81,3 +81,18 @@ QString Meldung_Name_ungueltig(const QString& eingabe) {
                "\" ist nicht erlaubt. Ein neuer Name darf weder \"\\\" noch \"/\" enthalten und "
                "nicht mit \".\" beginnen, damit der Eintrag in seinem Ordner bleibt.");
 }
+
+QString Meldung_Namen_unlesbar(const QStringList& pfade) {
+    constexpr qsizetype hoechstens = 10;
+    QString text = QStringLiteral(
+        "Diese Einträge werden nicht angezeigt, weil ihre Namen Zeichen enthalten, die "
+        "PC-Tastrolix nicht lesen kann:");
+    for (qsizetype i = 0; i < std::min(pfade.size(), hoechstens); ++i) {
+        text += u'\n' + Gezeigt(pfade[i]);
+    }
+    if (pfade.size() > hoechstens) {
+        text += QStringLiteral("\nund %1 weitere").arg(pfade.size() - hoechstens);
+    }
+    return text + QStringLiteral("\nBitte benennen Sie sie mit der Dateiverwaltung Ihres "
+                                 "Systems um.");
+}

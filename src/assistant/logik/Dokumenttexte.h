@@ -39,6 +39,10 @@ QString Meldung_Ordner_nicht_angelegt(const QString& pfad);
 QString Meldung_Ordnername_ungueltig(const QString& eingabe);
 QString Meldung_Name_ungueltig(const QString& eingabe);
 
+// The entries the tree leaves out because their names are not valid UTF-8, one path a line (at
+// most ten, then how many more), and what the user can do about it.
+QString Meldung_Namen_unlesbar(const QStringList& pfade);
+
 inline const QString Meldung_Keine_Datei =
     QStringLiteral("Bitte wählen Sie eine Datei aus, die geladen werden soll.");
 inline const QString Meldung_Name_existiert = QStringLiteral("Dieser Name existiert bereits.");
