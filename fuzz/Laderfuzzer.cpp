@@ -16,9 +16,9 @@
 
 #include "model/Dokument.h"
 #include "model/Schrifttabelle.h"
-#include "storage/Dokumentdatei.h"
-#include "storage/Einstellungen.h"
-#include "storage/Vorlage.h"
+#include "storage/logik/Dokumentdatei.h"
+#include "storage/logik/Einstellungen.h"
+#include "storage/logik/Vorlage.h"
 #include "window/Blattmaler.h"
 
 namespace {

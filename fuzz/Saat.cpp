@@ -6,9 +6,9 @@
 #include <cstdio>
 
 #include "model/Dokument.h"
-#include "storage/Dokumentdatei.h"
-#include "storage/Einstellungen.h"
-#include "storage/Vorlage.h"
+#include "storage/logik/Dokumentdatei.h"
+#include "storage/logik/Einstellungen.h"
+#include "storage/logik/Vorlage.h"
 
 namespace {
 bool Ablegen(const QString& ordner, const QString& name, const QByteArray& bytes) {

@@ -5,7 +5,7 @@
 // it ends the run; the typewriter window and the dialog come and go.
 
 #include "assistant/TAssistent.h"
-#include "storage/dialoge/TSpeicherdialog_klein.h"
+#include "storage/TSpeicherdialog_klein.h"
 #include "window/TTastrolix.h"
 
 struct Programmfenster {

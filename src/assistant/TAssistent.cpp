@@ -22,8 +22,8 @@
 #include "assistant/logik/Vorlagenbeschreibung.h"
 #include "assistant/logik/Vorlagenliste.h"
 #include "model/Zustand.h"
-#include "storage/Speicherstart.h"
-#include "storage/Vorlage.h"
+#include "storage/logik/Speicherstart.h"
+#include "storage/logik/Vorlage.h"
 
 namespace {
 enum Reiter { Reiter_Dokumente = 0, Reiter_Vorlage_erstellen = 2 };

@@ -17,7 +17,7 @@
 
 #include "assistant/logik/Dokumentbaum.h"
 #include "assistant/logik/Dokumenttexte.h"
-#include "storage/Ordner.h"
+#include "storage/logik/Ordner.h"
 
 class QComboBox;
 class QFrame;

@@ -18,12 +18,12 @@
 #include "model/Statuszeile.h"
 #include "model/Zustand.h"
 #include "sound/logik/Soundregeln.h"
-#include "storage/Dokumentdatei.h"
-#include "storage/Vorlage.h"
-#include "storage/dialoge/Speicherbefehle.h"
-#include "storage/dialoge/TSpeicherdialog_klein.h"
+#include "storage/logik/Dokumentdatei.h"
+#include "storage/logik/Vorlage.h"
+#include "storage/Speicherbefehle.h"
+#include "storage/TSpeicherdialog_klein.h"
 #include "storage/logik/Speichertexte.h"
-#include "sound/fenster/TSoundeinstellungen.h"
+#include "sound/TSoundeinstellungen.h"
 
 namespace {
 constexpr int Zeichenverzoegerung = 1;

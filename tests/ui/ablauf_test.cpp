@@ -13,8 +13,8 @@
 
 #include "Fensterhilfen.h"
 #include "app/Programmfenster.h"
-#include "storage/Dokumentdatei.h"
-#include "storage/Einstellungen.h"
+#include "storage/logik/Dokumentdatei.h"
+#include "storage/logik/Einstellungen.h"
 
 namespace {
 QString Mitgelieferte_Benutzerdateien() {

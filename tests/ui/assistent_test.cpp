@@ -25,8 +25,8 @@
 #include "Fensterhilfen.h"
 #include "assistant/TAssistent.h"
 #include "assistant/TEinstellungsseite.h"
-#include "storage/Einstellungen.h"
-#include "storage/Vorlage.h"
+#include "storage/logik/Einstellungen.h"
+#include "storage/logik/Vorlage.h"
 
 namespace {
 // The starter tree this repository ships for the installation.

@@ -8,8 +8,8 @@
 #include <QToolButton>
 
 #include "Fensterhilfen.h"
-#include "storage/Dokumentdatei.h"
-#include "storage/Vorlage.h"
+#include "storage/logik/Dokumentdatei.h"
+#include "storage/logik/Vorlage.h"
 
 class AuftragTest : public QObject {
     Q_OBJECT

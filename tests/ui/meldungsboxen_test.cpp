@@ -6,7 +6,7 @@
 
 #include "Fensterhilfen.h"
 #include "assistant/TAssistent.h"
-#include "storage/Ordner.h"
+#include "storage/logik/Ordner.h"
 #include "window/logik/Meldungen.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "app/Programmfenster.h"
 #include "app/Signalende.h"
 #include "sound/Soundspieler.h"
-#include "storage/Einstellungen.h"
+#include "storage/logik/Einstellungen.h"
 
 namespace {
 // Runs the event loop until the program ends it; 1 when it had to be stopped after ten seconds.

@@ -7,7 +7,7 @@
 
 #include "Fensterhilfen.h"
 #include "Lautstaerkezeilen.h"
-#include "sound/fenster/TSoundeinstellungen.h"
+#include "sound/TSoundeinstellungen.h"
 
 namespace {
 // A main window to open the sound settings over, with the state and a sound recorder.

@@ -18,7 +18,7 @@
 
 #include "Fensterhilfen.h"
 #include "app/Programmfenster.h"
-#include "sound/fenster/TSoundeinstellungen.h"
+#include "sound/TSoundeinstellungen.h"
 
 namespace {
 QAccessibleInterface* Zugang(QObject* objekt) {

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "Fixtures.h"
-#include "storage/Dokumentdatei.h"
+#include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Speichervorgang.h"
 #include "storage_Hilfen.h"
 

@@ -7,7 +7,7 @@
 #include <functional>
 
 #include "Fixtures.h"
-#include "storage/Dokumentdatei.h"
+#include "storage/logik/Dokumentdatei.h"
 #include "storage_Hilfen.h"
 
 namespace {

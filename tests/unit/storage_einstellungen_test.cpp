@@ -4,7 +4,7 @@
 #include <functional>
 #include <limits>
 
-#include "storage/Einstellungen.h"
+#include "storage/logik/Einstellungen.h"
 #include "storage_Hilfen.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <functional>
 
 #include "Fixtures.h"
-#include "storage/Dokumentdatei.h"
-#include "storage/Vorlage.h"
+#include "storage/logik/Dokumentdatei.h"
+#include "storage/logik/Vorlage.h"
 #include "storage_Hilfen.h"
 
 namespace {

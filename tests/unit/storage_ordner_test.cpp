@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 
 #include "Fixtures.h"
-#include "storage/Dateifehler.h"
-#include "storage/Einstellungen.h"
-#include "storage/Ordner.h"
-#include "storage/Speicherstart.h"
+#include "storage/logik/Dateifehler.h"
+#include "storage/logik/Einstellungen.h"
+#include "storage/logik/Ordner.h"
+#include "storage/logik/Speicherstart.h"
 #include "storage_Hilfen.h"
 
 namespace {

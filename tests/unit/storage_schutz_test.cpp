@@ -14,10 +14,10 @@
 #include <functional>
 
 #include "Fixtures.h"
-#include "storage/Dokumentdatei.h"
-#include "storage/Einstellungen.h"
-#include "storage/Speicherstart.h"
-#include "storage/Vorlage.h"
+#include "storage/logik/Dokumentdatei.h"
+#include "storage/logik/Einstellungen.h"
+#include "storage/logik/Speicherstart.h"
+#include "storage/logik/Vorlage.h"
 #include "storage_Hilfen.h"
 
 namespace {

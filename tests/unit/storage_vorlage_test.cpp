@@ -4,8 +4,8 @@
 
 #include "Fixtures.h"
 #include "model/Schrifttabelle.h"
-#include "storage/Dokumentdatei.h"
-#include "storage/Vorlage.h"
+#include "storage/logik/Dokumentdatei.h"
+#include "storage/logik/Vorlage.h"
 #include "storage_Hilfen.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <cerrno>
 
 #include "Dokumenttexte.h"
-#include "storage/Ordner.h"
+#include "storage/logik/Ordner.h"
 #include "storage/logik/Dokumentnamen.h"
 
 namespace {

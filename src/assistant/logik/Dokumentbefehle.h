@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "Dokumentbaum.h"
-#include "storage/Dateifehler.h"
+#include "storage/logik/Dateifehler.h"
 
 // The folder a new document started with this entry selected is saved in, ending with "/": the
 // folder itself, or the folder of a document.

@@ -7,8 +7,8 @@
 #include "Speichertexte.h"
 #include "model/Dokument.h"
 #include "model/Zustand.h"
-#include "storage/Dokumentdatei.h"
-#include "storage/Ordner.h"
+#include "Dokumentdatei.h"
+#include "Ordner.h"
 
 namespace {
 // A dated file in `ordner`, or the error when every second of the next hour is taken.

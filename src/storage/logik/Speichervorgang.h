@@ -16,7 +16,7 @@
 #include <QDateTime>
 #include <QString>
 
-#include "storage/Dateifehler.h"
+#include "Dateifehler.h"
 
 struct Zustand;
 

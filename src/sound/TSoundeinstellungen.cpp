@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "Lautstaerkefeld.h"
+#include "sound/fenster/Lautstaerkefeld.h"
 
 TSoundeinstellungen::TSoundeinstellungen(Zustand& z, Soundausgabe& ton, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
