@@ -10,7 +10,7 @@
 
 #include "Grosse_Seite.h"
 #include "sound/logik/Soundregeln.h"
-#include "window/Anwendung.h"
+#include "app/Anwendung.h"
 #include "window/TTastrolix.h"
 
 struct Stumm : Soundausgabe {

@@ -6,7 +6,7 @@
 #include "app/Signalende.h"
 #include "model/Zustand.h"
 #include "sound/Soundspieler.h"
-#include "window/Anwendung.h"
+#include "Anwendung.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -5,8 +5,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "sound/fenster/Lautstaerkefeld.h"
-#include "sound/fenster/Schieberegler.h"
+#include "bedienteile/Lautstaerkefeld.h"
+#include "bedienteile/Schieberegler.h"
 #include "sound/logik/Lautstaerkeregler.h"
 
 TEinstellungsseite::TEinstellungsseite(Zustand& z, Soundausgabe& ton, QWidget* parent)

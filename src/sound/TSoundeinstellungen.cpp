@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "sound/fenster/Lautstaerkefeld.h"
+#include "bedienteile/Lautstaerkefeld.h"
 
 TSoundeinstellungen::TSoundeinstellungen(Zustand& z, Soundausgabe& ton, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

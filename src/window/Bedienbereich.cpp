@@ -7,7 +7,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "Bilder.h"
+#include "bedienteile/Bilder.h"
 #include "Statuspanel.h"
 #include "model/Strukturen.h"
 

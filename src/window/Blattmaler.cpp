@@ -7,7 +7,7 @@
 #include <cstring>
 #include <utility>
 
-#include "Farben.h"
+#include "bedienteile/Farben.h"
 #include "model/Dokument.h"
 
 namespace {

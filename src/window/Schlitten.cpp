@@ -2,8 +2,8 @@
 
 #include <QMouseEvent>
 
-#include "Bilder.h"
-#include "Farben.h"
+#include "bedienteile/Bilder.h"
+#include "bedienteile/Farben.h"
 #include "model/Strukturen.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "model/Schrifttabelle.h"
 #include "model/Zustand.h"
 #include "sound/logik/Soundregeln.h"
-#include "window/Anwendung.h"
+#include "app/Anwendung.h"
 #include "window/TTastrolix.h"
 
 struct Soundrecorder : Soundausgabe {

@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "Bilder.h"
 #include "Schieberegler.h"
 #include "sound/logik/Lautstaerkeregler.h"
-#include "window/Bilder.h"
 
 namespace {
 struct Zeilendaten {

@@ -7,12 +7,12 @@
 
 class Mausrad : public QObject {
     Q_OBJECT
-public:
+  public:
     using QObject::QObject;
 
-protected:
+  protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
-private:
+  private:
     int rest_ = 0;  // wheel distance not yet turned into a key
 };
