@@ -14,6 +14,7 @@
 #include "Schlitten.h"
 #include "Schreibflaeche.h"
 #include "Statuspanel.h"
+#include "Tastenweg.h"
 #include "model/Dokument.h"
 #include "model/Statuszeile.h"
 #include "model/Zustand.h"
@@ -23,6 +24,10 @@
 #include "storage/Speicherbefehle.h"
 #include "storage/TSpeicherdialog_klein.h"
 #include "storage/logik/Speichertexte.h"
+#include "window/logik/Cursorbefehle.h"
+#include "window/logik/Loeschen_Einfuegen.h"
+#include "window/logik/Mausposition.h"
+#include "window/logik/Tastatur.h"
 #include "sound/TSoundeinstellungen.h"
 
 namespace {
@@ -110,7 +115,58 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     connect(a_.Laustaerke1, &QAction::triggered, this, &TTastrolix::Laustaerke1Click);
     Sound_knoepfe_verbinden();
     Befehle_verbinden();
-    qApp->installEventFilter(this);
+    tastenweg_ = std::make_unique<Tastenweg>(*this, z_, *this, Bedienbereich_->Knoepfe());
+    qApp->installEventFilter(tastenweg_.get());
+}
+
+TTastrolix::~TTastrolix() = default;
+
+void TTastrolix::Befehle_verbinden() {
+    auto befehl = [this](QAction* aktion, void (*ausfuehren)(Zustand&, Rueckmeldung&)) {
+        connect(aktion, &QAction::triggered, this, [this, ausfuehren] { ausfuehren(z_, *this); });
+    };
+    auto knopf = [this](QToolButton* geklickt, void (*ausfuehren)(Zustand&, Rueckmeldung&)) {
+        connect(geklickt, &QToolButton::clicked, this,
+                [this, ausfuehren] { ausfuehren(z_, *this); });
+    };
+    befehl(a_.ShiftTab, ShiftTabExecute);
+    befehl(a_.aWortanfang, aWortanfangExecute);
+    befehl(a_.aWortende, aWortendeExecute);
+    befehl(a_.Zeilenanfang1, Zeilenanfang1Click);
+    befehl(a_.Zeilenende1, Zeilenende1Click);
+    befehl(a_.Seitenanfang1, Seitenanfang1Click);
+    befehl(a_.Leerzeichen_einfuegen, ::Leerzeichen_einfuegen);
+    befehl(a_.Leerzeile_einfuegen, ::Leerzeile_einfuegen);
+    befehl(a_.Zeichen_loeschen, ::Zeichen_loeschen);
+    befehl(a_.Zeichen_loeschen_Backspace, ::Zeichen_loeschen_Backspace);
+    befehl(a_.Zeile_loeschen, ::Zeile_loeschen);
+    knopf(Bedienbereich_->Knoepfe().SpeedButton2, ::Leerzeichen_einfuegen);
+    knopf(Bedienbereich_->Knoepfe().SpeedButton5, ::Zeichen_loeschen);
+    knopf(Bedienbereich_->Knoepfe().SpeedButton7, ::Leerzeile_einfuegen);
+    knopf(Bedienbereich_->Knoepfe().SpeedButton8, ::Zeile_loeschen);
+
+    // Only the user's click switches insert mode; "TXT" lets "M" come up without changing it.
+    connect(Bedienbereich_->Knoepfe().Modus_Einfuegen_Button, &QToolButton::clicked, this,
+            [this](bool unten) {
+                Bedienbereich_->Status()->Steuerung_anzeigen(
+                    Modus_Einfuegen_ButtonClick(z_, unten));
+            });
+
+    connect(Schreibflaeche_, &Schreibflaeche::Maus_gedrueckt, this, [this](QMouseEvent* e) {
+        SchreibflaecheMouseDown(z_, *this, e->position().toPoint().x(),
+                                e->position().toPoint().y());
+    });
+    connect(waagen, &Waage::Maus_gedrueckt, this,
+            [this](QMouseEvent* e) { Image1MouseDown(z_, *this, e->position().toPoint().x()); });
+}
+
+bool TTastrolix::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == Hintergrund && ereignis->type() == QEvent::Resize) {
+        // While the size is changing the sheet is hidden; it is laid out afresh once it settles.
+        Sheet_verbergen();
+        Groessentimer.start();
+    }
+    return false;
 }
 
 void TTastrolix::Sound_knoepfe_verbinden() {

@@ -7,16 +7,16 @@
 #include <QMessageBox>
 #include <functional>
 #include <QTimer>
-#include <cstdint>
+#include <memory>
 
 #include "Aktionen.h"
 #include "window/logik/Rueckmeldung.h"
 
 class Bedienbereich;
-class QKeyEvent;
 class Schlitten;
 class Schreibflaeche;
 class Soundausgabe;
+class Tastenweg;
 class TSpeicherdialog_klein;
 class Waage;
 struct Zustand;
@@ -25,6 +25,7 @@ class TTastrolix : public QMainWindow, public Rueckmeldung {
     Q_OBJECT
 public:
     TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent = nullptr);
+    ~TTastrolix() override;
 
     // --- Rueckmeldung
     void SoundAbspielen(int n) override;
@@ -77,11 +78,6 @@ protected:
 
 private:
     void FormShow();
-    // The keyboard: the window sees every key before its controls do.
-    bool Taste_gedrueckt(QKeyEvent* ereignis);
-    void Taste_losgelassen(QKeyEvent* ereignis);
-    void Zeichen_eingegeben(const QString& text);
-    std::uint8_t Attribut_der_Knoepfe() const;
     void Befehle_verbinden();
     void Zwischenspeichertimer_starten();
     void Markierungsknoepfe_schalten();
@@ -99,6 +95,8 @@ private:
     Schreibflaeche* Schreibflaeche_;
     Waage* waagen;
     Schlitten* schlitten;
+    // The keyboard: the window sees every key before its controls do.
+    std::unique_ptr<Tastenweg> tastenweg_;
 
     QTimer Starttimer;
     QTimer Anzeigetimer;

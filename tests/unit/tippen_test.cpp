@@ -5,6 +5,7 @@
 #include "Fixtures.h"
 #include "Rekorder.h"
 #include "Zeilentext.h"
+#include "window/logik/Anschlag.h"
 #include "window/logik/Tastatur.h"
 
 using Protokoll = std::vector<std::string>;

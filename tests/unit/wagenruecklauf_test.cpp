@@ -10,6 +10,7 @@
 #include "Rekorder.h"
 #include "sound/logik/Klangsatz.h"
 #include "sound/logik/Soundregeln.h"
+#include "window/logik/Anschlag.h"
 #include "window/logik/Loeschen_Einfuegen.h"
 #include "window/logik/Tastatur.h"
 

@@ -1,11 +1,10 @@
-// FormKeyPress: a character struck at the carriage, with the automatic wrap at the line's end.
+#include "Anschlag.h"
 
 #include <algorithm>
 #include <string_view>
 
 #include "Loeschen_Einfuegen.h"
 #include "Meldungen.h"
-#include "Tastatur.h"
 #include "Ueberschlaege.h"
 #include "Zeilenzugriff.h"
 

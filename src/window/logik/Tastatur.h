@@ -1,11 +1,10 @@
 #pragma once
 // The typewriter's keyboard. A key reaches the handlers in this order: FormShortCut (before any
 // focus handling, so Tab never moves the focus); the shortcuts of the menus and actions (Shift+Tab
-// runs ShiftTabExecute); FormKeyDown; FormKeyPress with the key's character, if it makes one;
-// FormKeyUp on release.
+// runs ShiftTabExecute); FormKeyDown; FormKeyPress (Anschlag.h) with the key's character, if it
+// makes one; FormKeyUp on release.
 
 #include <QString>
-#include <cstdint>
 
 #include "Rueckmeldung.h"
 #include "model/Zustand.h"
@@ -60,11 +59,3 @@ QString Modus_Einfuegen_ButtonClick(Zustand& z, bool unten);
 // Whether a key with these modifiers types its character. Alt belongs to the menus' mnemonics and
 // Ctrl to the commands, so a key held with either never types (AltGr is neither).
 bool Tippt_Zeichen(Modifikatoren mod);
-
-// The character of a key: struck at the carriage with attribute `attribut`
-// (Attribut_aus_Knoepfen), or ignored when it is not one the typewriter has.
-void FormKeyPress(Zustand& z, Rueckmeldung& r, char16_t k, std::uint8_t attribut);
-
-// Whether the typewriter has the character: printable ASCII but the apostrophe and the backslash,
-// and § ° ² ³ ´ µ, the accented vowels and umlauts of the German keyboard, and ß.
-bool Zeichen_erlaubt(char16_t k);
