@@ -1,6 +1,5 @@
 #include "TSoundeinstellungen.h"
 
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,23 +28,29 @@ TSoundeinstellungen::TSoundeinstellungen(Zustand& z, Soundausgabe& ton, QWidget*
     setFixedSize(size());
 }
 
-TSoundeinstellungen* TSoundeinstellungen::Zeigen(Zustand& z, Soundausgabe& ton, QWidget* fenster) {
-    static QPointer<TSoundeinstellungen> einziges;
-    if (!einziges) einziges = new TSoundeinstellungen(z, ton, fenster);
-    if (fenster && !einziges->isVisible()) {
+void TSoundeinstellungen::Oeffnen() {
+    QWidget* fenster = parentWidget();
+    if (fenster && !isVisible()) {
         // The window's frame is not known before it is first shown: take the main window's.
         const QRect aussen = fenster->frameGeometry();
         const QRect innen = fenster->geometry();
         const QMargins rand(innen.left() - aussen.left(), innen.top() - aussen.top(),
                             aussen.right() - innen.right(), aussen.bottom() - innen.bottom());
-        QRect rahmen = QRect(QPoint(), einziges->size()).marginsAdded(rand);
+        QRect rahmen = QRect(QPoint(), size()).marginsAdded(rand);
         rahmen.moveCenter(aussen.center());
-        einziges->move(rahmen.topLeft());
+        move(rahmen.topLeft());
     }
-    einziges->show();
-    einziges->raise();
-    einziges->activateWindow();
-    return einziges;
+    show();
+    raise();
+    activateWindow();
+}
+
+TSoundeinstellungen* TSoundeinstellungen::Zeigen(Zustand& z, Soundausgabe& ton, QWidget* fenster) {
+    auto* fensterchen =
+        fenster->findChild<TSoundeinstellungen*>(QString(), Qt::FindDirectChildrenOnly);
+    if (!fensterchen) fensterchen = new TSoundeinstellungen(z, ton, fenster);
+    fensterchen->Oeffnen();
+    return fensterchen;
 }
 
 void TSoundeinstellungen::SpeedButton1Click() {

@@ -1,7 +1,7 @@
 #pragma once
 // The small window "Sound-Einstellungen": the master volume and the four group volumes with a
-// test button each. Every movement takes effect at once; there is no cancel. The window is made
-// when it is first opened and then only shown and hidden.
+// test button each. Every movement takes effect at once; there is no cancel. Its owner makes it
+// when it is first opened and then only shows and hides it.
 
 #include <QDialog>
 
@@ -16,9 +16,12 @@ class TSoundeinstellungen : public QDialog {
   public:
     TSoundeinstellungen(Zustand& z, Soundausgabe& ton, QWidget* parent);
 
-    // Opens the window over `fenster`, not modal: made on first use (as a child of `fenster`,
-    // so it lives as long as that window) and shown centred over it; afterwards the same
-    // window is shown again.
+    // Opens the window over its parent, not modal: a hidden window is centred over the parent
+    // first; a visible one stays where it is and comes to the front.
+    void Oeffnen();
+
+    // Opens the sound settings window of `fenster`: its child, made on first use and found
+    // again among its children afterwards, so it lives as long as that window.
     static TSoundeinstellungen* Zeigen(Zustand& z, Soundausgabe& ton, QWidget* fenster);
 
   public slots:

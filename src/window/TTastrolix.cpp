@@ -448,7 +448,10 @@ void TTastrolix::Speichern1Click() {
     setWindowTitle(Titel_nach_Speichern(z_));
 }
 
-void TTastrolix::Laustaerke1Click() { TSoundeinstellungen::Zeigen(z_, ton_, this); }
+void TTastrolix::Laustaerke1Click() {
+    if (!soundeinstellungen_) soundeinstellungen_ = new TSoundeinstellungen(z_, ton_, this);
+    soundeinstellungen_->Oeffnen();
+}
 
 void TTastrolix::changeEvent(QEvent* ereignis) {
     QMainWindow::changeEvent(ereignis);

@@ -17,6 +17,7 @@ class Schlitten;
 class Schreibflaeche;
 class Soundausgabe;
 class Tastenweg;
+class TSoundeinstellungen;
 class TSpeicherdialog_klein;
 class Waage;
 struct Zustand;
@@ -107,4 +108,6 @@ private:
 
     int neuzeichnungen_ = 0;
     TSpeicherdialog_klein* speicherdialog_ = nullptr;
+    // The window "Sound-Einstellungen", made when it is first opened.
+    TSoundeinstellungen* soundeinstellungen_ = nullptr;
 };

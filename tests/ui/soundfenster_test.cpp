@@ -57,6 +57,21 @@ class SoundfensterTest : public QObject {
         QCOMPARE(p.hauptfenster.findChildren<TSoundeinstellungen*>().size(), 1);
     }
 
+    // Each typewriter window opens its own sound settings from the menu, made once and showing
+    // the volumes of that window's state.
+    void jedesFensterOeffnetSeinEigenes() {
+        Fensterprobe erstes([](Zustand& z) { z.Lautstaerke2 = 0.3; });
+        Fensterprobe zweites([](Zustand& z) { z.Lautstaerke2 = 0.7; });
+        for (auto [probe, wert] : {std::pair{&erstes, 30}, std::pair{&zweites, 70}}) {
+            probe->fenster->Befehle().Laustaerke1->trigger();
+            probe->fenster->Befehle().Laustaerke1->trigger();
+            const auto fenster = probe->fenster->findChildren<TSoundeinstellungen*>();
+            QCOMPARE(fenster.size(), 1);
+            QVERIFY(fenster[0]->isVisible());
+            QCOMPARE(finde<QSlider>(fenster[0], "Lautstaerke_Trackbar2")->value(), wert);
+        }
+    }
+
     void zeilenMitBeschriftungBereichUndHinweis() {
         Soundfensterprobe p;
         auto* fenster = p.oeffnen();
