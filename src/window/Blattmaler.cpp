@@ -302,6 +302,26 @@ QRect Blattmaler::buchstaben_zeichnen(QImage& bild, const Zustand& z, qreal dpr,
     return bereich;
 }
 
+QRect Blattmaler::zelle_zeichnen(QImage& bild, const Zustand& z, qreal dpr, int zeile, int spalte) {
+    Kontext_setzen(z, dpr);
+    const TBuchstabe* neu = z.BuchstabenFeld.Zeile(z.Zeile_im_Feld(z.akt_Seite, zeile));
+    zellen_[static_cast<std::size_t>(zeile * (z.Spalten_max + 1) + spalte)] = neu[spalte];
+    // An overstrike is taken as drawn only when it stood and stands on this cell, or nowhere on
+    // the page: one that comes from or goes to another cell is left for buchstaben_zeichnen.
+    auto hier_oder_nirgends = [&](const XBuchstabe& x) {
+        return !Zeichenbar(z, x) || (x.Zeile == zeile && x.spalte == spalte);
+    };
+    if (ueberschlaege_.size() < z.XFeld.size()) ueberschlaege_.resize(z.XFeld.size());
+    for (std::size_t i = 1; i < ueberschlaege_.size(); ++i) {
+        const XBuchstabe leer;
+        const XBuchstabe& jetzt = i < z.XFeld.size() ? z.XFeld[i] : leer;
+        if (hier_oder_nirgends(ueberschlaege_[i]) && hier_oder_nirgends(jetzt)) {
+            ueberschlaege_[i] = jetzt;
+        }
+    }
+    return Zelle_nachziehen(bild, z, zeile, spalte);
+}
+
 QRect Blattmaler::Zelle_nachziehen(QImage& bild, const Zustand& z, int zeile, int spalte) {
     const Blattgeometrie& g = z.Geometrie;
     const QRect bereich = Wirkbereich(Geraet(g.Spalten_X[spalte]), Geraet(g.Zeilen_Y[zeile]))

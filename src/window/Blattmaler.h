@@ -28,6 +28,11 @@ public:
     // drawing of the page. Returns the device rectangle that changed; `markiert` tells whether
     // any character of the page is marked.
     QRect buchstaben_zeichnen(QImage& bild, const Zustand& z, qreal dpr, bool& markiert);
+    // Brings one cell of the current page (line within the page, column) onto the picture with
+    // its surroundings, and the overstrikes that stand on it; what changed elsewhere stays for
+    // buchstaben_zeichnen. Needs a picture that fits (passt) and a cell on the page. Returns the
+    // device rectangle that changed.
+    QRect zelle_zeichnen(QImage& bild, const Zustand& z, qreal dpr, int zeile, int spalte);
     // Whether the picture was drawn for the current layout, page and colours, so that bringing
     // its characters up to date is enough.
     bool passt(const QImage& bild, const Zustand& z, qreal dpr) const;

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <cmath>
 
+#include "model/Dokument.h"
 #include "model/Zustand.h"
 
 Schreibflaeche::Schreibflaeche(Zustand& z, QWidget* parent) : QWidget(parent), z_(z) {
@@ -23,6 +24,19 @@ void Schreibflaeche::buchstaben_zeichnen() {
     const QRect geraet = maler_.buchstaben_zeichnen(bild_, z_, devicePixelRatioF(),
                                                     z_.Markierung_vorhanden);
     const qreal dpr = devicePixelRatioF();
+    update(QRectF(geraet.x() / dpr, geraet.y() / dpr, geraet.width() / dpr,
+                  geraet.height() / dpr)
+               .toAlignedRect());
+}
+
+void Schreibflaeche::zelle_zeichnen(int zeile, int spalte) {
+    const qreal dpr = devicePixelRatioF();
+    if (bild_.isNull() || !Feld_passt(z_) || !maler_.passt(bild_, z_, dpr) || zeile < 0 ||
+        zeile > z_.Zeilen_max || spalte < 0 || spalte > z_.Spalten_max) {
+        buchstaben_zeichnen();
+        return;
+    }
+    const QRect geraet = maler_.zelle_zeichnen(bild_, z_, dpr, zeile, spalte);
     update(QRectF(geraet.x() / dpr, geraet.y() / dpr, geraet.width() / dpr,
                   geraet.height() / dpr)
                .toAlignedRect());

@@ -19,6 +19,9 @@ public:
     // Brings the characters of the current page onto the paper, redrawing only what changed;
     // sets Markierung_vorhanden.
     void buchstaben_zeichnen();
+    // Brings one cell of the current page (line within the page, column) onto the paper with its
+    // surroundings; the characters of the whole page when the picture does not fit the page.
+    void zelle_zeichnen(int zeile, int spalte);
     // The delayed redraw's drawing: paper and characters, where the paper is repainted only
     // when the layout, the page or the colours changed.
     void auffrischen();

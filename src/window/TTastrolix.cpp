@@ -78,8 +78,7 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     schlitten->raise();
     Sheet_verbergen();
 
-    for (QTimer* zeitgeber : {&Starttimer, &Anzeigetimer, &Minutentimer, &Speichertimer,
-                              &Groessentimer}) {
+    for (QTimer* zeitgeber : {&Starttimer, &Anzeigetimer, &Minutentimer, &Groessentimer}) {
         zeitgeber->setParent(this);
     }
     Starttimer.setObjectName(QStringLiteral("Starttimer"));
@@ -94,8 +93,6 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     Minutentimer.setInterval(60000);
     connect(&Minutentimer, &QTimer::timeout, this, &TTastrolix::MinutentimerTimer);
     Minutentimer.start();
-    Speichertimer.setObjectName(QStringLiteral("Speichertimer"));
-    Speichertimer.setInterval(300000);
     Groessentimer.setSingleShot(true);
     Groessentimer.setInterval(Groessenruhe_ms);
     connect(&Groessentimer, &QTimer::timeout, this, [this] {
@@ -106,7 +103,6 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     connect(Bedienbereich_->Status(), &Statuspanel::Zeichenpanel_geklickt, this,
             &TTastrolix::ZeichenpanelClick);
     connect(Bedienbereich_, &Bedienbereich::Auswahl_geaendert, this, &TTastrolix::bildzeichnen);
-    connect(a_.Status, &QAction::triggered, this, &TTastrolix::StatusClick);
     connect(a_.Buttons, &QAction::triggered, this, &TTastrolix::ButtonsClick);
     connect(a_.Schliessen1, &QAction::triggered, this, &QWidget::close);
     connect(a_.Speichern1, &QAction::triggered, this, &TTastrolix::Speichern1Click);
@@ -230,9 +226,9 @@ void TTastrolix::Markierungsknoepfe_schalten() {
     }
 }
 
-void TTastrolix::zelle_zeichnen(int /*zeile*/, int /*spalte*/) {
-    // The sheet finds the struck cell itself: it redraws whatever differs from its picture.
-    buchstaben_zeichnen();
+void TTastrolix::zelle_zeichnen(int zeile, int spalte) {
+    Schreibflaeche_->zelle_zeichnen(zeile, spalte);
+    Markierungsknoepfe_schalten();
 }
 
 void TTastrolix::bildzeichnen() {
@@ -307,10 +303,6 @@ void TTastrolix::ZeichenpanelClick() {
     Zeichen_zaehlen(z_);
     z_.Anzeige_Zeichen = true;
     UpdateStatusPanel();
-}
-
-void TTastrolix::StatusClick() {
-    // The item only carries its check mark; the status line stays with the tool area.
 }
 
 void TTastrolix::ButtonsClick() { Bedienbereich_->setVisible(a_.Buttons->isChecked()); }
@@ -397,10 +389,6 @@ void TTastrolix::FormShow() {
     z_.Anzeige_Zeile = z_.Anzeige_Spalte = z_.Anzeige_Seite = z_.Anzeige_Zeichen =
         z_.Anzeige_Zeit = true;
     UpdateStatusPanel();
-    if (z_.Speicherintervall > 0) {
-        Speichertimer.setInterval(z_.Speicherintervall);
-        Speichertimer.start();
-    }
 }
 
 void TTastrolix::closeEvent(QCloseEvent* ereignis) {
@@ -416,34 +404,22 @@ void TTastrolix::closeEvent(QCloseEvent* ereignis) {
 
 void TTastrolix::Speicherdialog_setzen(TSpeicherdialog_klein* dialog) {
     speicherdialog_ = dialog;
-    connect(dialog, &TSpeicherdialog_klein::Gespeichert, this, [this] {
-        Zwischenspeichertimer_starten();
-        Bedienbereich_->Knoepfe().ZS_Laden_Button->setEnabled(true);
-    });
+    connect(dialog, &TSpeicherdialog_klein::Gespeichert, this,
+            [this] { Bedienbereich_->Knoepfe().ZS_Laden_Button->setEnabled(true); });
     // Leaving the document hides the window; whoever owns the assistant shows it again.
     connect(dialog, &TSpeicherdialog_klein::Dokument_verlassen, this, &QWidget::hide);
-}
-
-void TTastrolix::Zwischenspeichertimer_starten() {
-    if (z_.Speicherintervall > 0 && !Speichertimer.isActive()) {
-        Speichertimer.setInterval(z_.Speicherintervall);
-        Speichertimer.start();
-    }
 }
 
 void TTastrolix::SpeicherButtonClick() {
     if (!speicherdialog_) return;
     z_.Schliessen_angefordert = false;
-    if (Speichern_mit_Dialog(z_, *speicherdialog_, this) == Speicherausgang::Gespeichert) {
-        Zwischenspeichertimer_starten();
-    }
+    Speichern_mit_Dialog(z_, *speicherdialog_, this);
     setWindowTitle(Titel_nach_Speichern(z_));
 }
 
 void TTastrolix::Speichern1Click() {
     if (!speicherdialog_) return;
     Speichern_mit_Dialog(z_, *speicherdialog_, this);
-    Zwischenspeichertimer_starten();
     Bedienbereich_->Knoepfe().ZS_Laden_Button->setEnabled(true);
     setWindowTitle(Titel_nach_Speichern(z_));
 }

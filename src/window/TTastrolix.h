@@ -65,7 +65,6 @@ public slots:
     void AnzeigetimerTimer();
     void MinutentimerTimer();
     void ZeichenpanelClick();
-    void StatusClick();
     void ButtonsClick();
     void SpeicherButtonClick();
     void Speichern1Click();
@@ -80,7 +79,6 @@ protected:
 private:
     void FormShow();
     void Befehle_verbinden();
-    void Zwischenspeichertimer_starten();
     void Markierungsknoepfe_schalten();
     // An error of the file layer, in an error box.
     void Fehler_zeigen(const QString& text);
@@ -102,7 +100,6 @@ private:
     QTimer Starttimer;
     QTimer Anzeigetimer;
     QTimer Minutentimer;
-    QTimer Speichertimer;
     // The user is resizing the window: the sheet comes back when the size has settled.
     QTimer Groessentimer;
 

@@ -202,6 +202,48 @@ private slots:
         }
     }
 
+    // A struck cell is brought onto the picture with its surroundings and the overstrikes on it;
+    // an overstrike that comes from another cell is left for the page's update, after which the
+    // picture again equals a full drawing.
+    void zelleGleichtVollerZeichnung() {
+        Zustand z;
+        Standardseite_einrichten(z);
+        z.Schriftart = Schriftart_von(0);
+        BuchstabenFeld_neu(z);
+        blatt_berechnen(z, 1120, 800);
+        Bunte_Seite(z);
+
+        const QSize groesse = z.Geometrie.Blatt.size();
+        Blattmaler maler;
+        QImage bild;
+        bool markiert = false;
+        maler.zeichnen(bild, z, groesse, 1.0);
+        maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
+        auto voll = [&] {
+            QImage v;
+            Blattmaler frisch;
+            bool m = false;
+            frisch.zeichnen(v, z, groesse, 1.0);
+            frisch.buchstaben_zeichnen(v, z, 1.0, m);
+            return v;
+        };
+
+        z.BuchstabenFeld(1, 0) = {u'a', 0};
+        QVERIFY(!maler.zelle_zeichnen(bild, z, 1.0, 1, 0).isEmpty());
+        QVERIFY(bild == voll());
+        z.XFeld[100] = {u'X', 1, 0, 1, 1};
+        maler.zelle_zeichnen(bild, z, 1.0, 1, 0);
+        QVERIFY(bild == voll());
+        QVERIFY2(maler.buchstaben_zeichnen(bild, z, 1.0, markiert).isEmpty(), "nothing left over");
+
+        // The overstrike moves two lines down and is struck there.
+        z.BuchstabenFeld(3, 0) = {u'b', 0};
+        z.XFeld[100] = {u'X', 1, 0, 3, 1};
+        maler.zelle_zeichnen(bild, z, 1.0, 3, 0);
+        QVERIFY(!maler.buchstaben_zeichnen(bild, z, 1.0, markiert).isEmpty());
+        QVERIFY(bild == voll());
+    }
+
     // A file or the clipboard may bring any UTF-16 code unit: control characters, combining
     // marks, lone surrogates, glyphs far wider than a cell. Each is drawn without harm, and the
     // picture still equals a full drawing.
