@@ -4,24 +4,16 @@
 // reach it by reference, and tests make as many as they like.
 
 #include <QString>
+#include <cstdint>
 #include <vector>
 
 #include "Blattgeometrie.h"
 #include "Buchstabenfeld.h"
 #include "Strukturen.h"
 
-struct Zustand {
-    // --- grid and overstrikes
-    TBuchstabenFeld BuchstabenFeld;
-    std::vector<XBuchstabe> XFeld;
-
-    // --- cursor and pages (line and column from 0, page from 1)
-    int akt_Zeile = 0;
-    int akt_Spalte = 0;
-    int akt_Seite = 1;
-    int Seitenanzahl = 1;
-
-    // --- page setup
+// The page setup: paper, margins, the page's lines and columns, type, spacing, tabs, bell and
+// colours. Templates hold it and every document file ends with it; it is copied as one value.
+struct Seiteneinrichtung {
     int Blattbreite_mm = 210;
     int Blatthoehe_mm = 297;
     int Rand_links = 0;
@@ -32,7 +24,6 @@ struct Zustand {
     int Zeilen_max = 0;   // highest line index within a page
     int Zeichendichte = 10;
     int Zeilenabstand = 100;
-    QString Schriftart;
     std::uint8_t Schriftindex = 0;
     int Tabulatorweite = 10;
     int Klingelabstand = 10;
@@ -40,6 +31,23 @@ struct Zustand {
     bool Rand_fuellen = true;
     Farbe Blattrahmenfarbe = RGB(128, 128, 128);
     Farbe Papierfarbe = RGB(255, 255, 255);
+};
+
+// The state holds the page setup as its part `Seite()`; its fields are the state's own names
+// (z.Spalten_max, z.Papierfarbe, ...).
+struct Zustand : Seiteneinrichtung {
+    // --- grid and overstrikes
+    TBuchstabenFeld BuchstabenFeld;
+    std::vector<XBuchstabe> XFeld;
+
+    // --- cursor and pages (line and column from 0, page from 1)
+    int akt_Zeile = 0;
+    int akt_Spalte = 0;
+    int akt_Seite = 1;
+    int Seitenanzahl = 1;
+
+    // --- the type face named by the page setup's Schriftindex
+    QString Schriftart;
 
     // --- counters, clock and status refresh requests
     int Zeichenzahl = 0;
@@ -94,6 +102,10 @@ struct Zustand {
 
     // --- sheet geometry of the last layout
     Blattgeometrie Geometrie;
+
+    // The page setup as one value.
+    Seiteneinrichtung& Seite() { return *this; }
+    const Seiteneinrichtung& Seite() const { return *this; }
 
     // Grid row of a line of a page (page from 1, line from 0).
     int Zeile_im_Feld(int seite, int zeile) const { return (seite - 1) * (Zeilen_max + 1) + zeile; }

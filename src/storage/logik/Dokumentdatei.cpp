@@ -55,8 +55,8 @@ std::optional<QString> Seitenangaben_pruefen(const Kopf& k, QByteArrayView anhan
     Byteleser l(anhang);
     Seitenwerte_lesen(l, w, Format);
     if (auto grund = Seitenwerte_pruefen(w, Format)) return grund;
-    if (k.zeilen != std::int64_t{w.Seitenanzahl} * (w.Zeilen_max + 1) ||
-        k.spalten != w.Spalten_max + 1) {
+    if (k.zeilen != std::int64_t{w.Seitenanzahl} * (w.Seite.Zeilen_max + 1) ||
+        k.spalten != w.Seite.Spalten_max + 1) {
         return QString::fromUtf8(
             "Das Zeichenraster passt nicht zu Seitenzahl, Zeilen- und Spaltenzahl der Datei.");
     }
@@ -66,8 +66,8 @@ std::optional<QString> Seitenangaben_pruefen(const Kopf& k, QByteArrayView anhan
 // An overstrike must stand on a cell of the document; one that does not (a damaged or foreign
 // file) is dropped, as the editing commands drop one pushed off its page.
 bool im_Dokument(const XBuchstabe& x, const Seitenwerte& w) {
-    return x.spalte >= 0 && x.spalte <= w.Spalten_max && x.Zeile >= 0 && x.Zeile <= w.Zeilen_max &&
-           x.seite >= 1 && x.seite <= w.Seitenanzahl;
+    return x.spalte >= 0 && x.spalte <= w.Seite.Spalten_max && x.Zeile >= 0 &&
+           x.Zeile <= w.Seite.Zeilen_max && x.seite >= 1 && x.seite <= w.Seitenanzahl;
 }
 
 char16_t Zeichen_bei(const unsigned char* p) {
@@ -134,14 +134,14 @@ QByteArray Dokument_Bytes(const Zustand& z) {
         p += Ueberschlag_Bytes;
     }
     Byteschreiber s(bytes);
-    Seitenwerte_schreiben(s, Seitenwerte_von(z, Format), Format);
+    Seitenwerte_schreiben(s, Seitenwerte_von(z), Format);
     return bytes;
 }
 
 std::optional<QString> Dokument_uebernehmen(Zustand& z, QByteArrayView bytes) {
     Kopf k;
     if (auto grund = Kopf_pruefen(bytes, bytes.size(), k)) return grund;
-    Seitenwerte w = Seitenwerte_von(z, Format);
+    Seitenwerte w = Seitenwerte_von(z);
     if (auto grund = Seitenangaben_pruefen(k, bytes.last(Seitenwerte_Bytes(Format)), w)) {
         return grund;
     }
@@ -189,7 +189,7 @@ Dateifehler Laden(Zustand& z, const QString& datei) {
     Kopf k;
     if (auto grund = Kopf_pruefen(bytes, laenge, k)) return Fehler_Oeffnen(datei, *grund);
     // The page setup at the end decides whether the counts describe a document at all.
-    Seitenwerte w = Seitenwerte_von(z, Format);
+    Seitenwerte w = Seitenwerte_von(z);
     if (!f.seek(laenge - Seitenwerte_Bytes(Format))) return Fehler_Oeffnen(datei, f.errorString());
     if (auto grund = Seitenangaben_pruefen(k, f.read(Seitenwerte_Bytes(Format)), w)) {
         return Fehler_Oeffnen(datei, *grund);

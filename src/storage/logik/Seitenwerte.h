@@ -9,29 +9,13 @@
 #include "model/Zustand.h"
 
 struct Seitenwerte {
-    int Blattbreite_mm = 0;
-    int Blatthoehe_mm = 0;
-    int Rand_links = 0;
-    int Rand_rechts = 0;
-    int Rand_oben = 0;
-    int Rand_unten = 0;
-    std::uint8_t Schriftindex = 0;
-    int Zeichendichte = 0;
-    int Zeilenabstand = 0;
-    int Tabulatorweite = 0;
-    Farbe Randfarbe = 0;
-    bool Rand_fuellen = false;
-    Farbe Blattrahmenfarbe = 0;
-    Farbe Papierfarbe = 0;
-    int Klingelabstand = 0;
+    Seiteneinrichtung Seite;
     int akt_Zeile = 0;
     int akt_Spalte = 0;
     int akt_Seite = 1;  // stored by documents only
     int Bearbeitungszeit_Min = 0;
     int Bearbeitungszeit_Std = 0;
     int Seitenanzahl = 0;
-    int Zeilen_max = 0;
-    int Spalten_max = 0;
 };
 
 enum class Seitenformat { Vorlage, Dokument };
@@ -41,37 +25,8 @@ constexpr int Seitenwerte_Bytes(Seitenformat f) {
     return f == Seitenformat::Vorlage ? 82 : 86;
 }
 
-// Calls `feld` for every stored value in file order, on the same-named member of each object
-// given (one object to read or write it, two to copy it from the second into the first).
-template <class F, class... W>
-void Seitenfelder(Seitenformat format, F&& feld, W&... w) {
-    feld(w.Blattbreite_mm...);
-    feld(w.Blatthoehe_mm...);
-    feld(w.Rand_links...);
-    feld(w.Rand_rechts...);
-    feld(w.Rand_oben...);
-    feld(w.Rand_unten...);
-    feld(w.Schriftindex...);
-    feld(w.Zeichendichte...);
-    feld(w.Zeilenabstand...);
-    feld(w.Tabulatorweite...);
-    feld(w.Randfarbe...);
-    feld(w.Rand_fuellen...);
-    feld(w.Blattrahmenfarbe...);
-    feld(w.Papierfarbe...);
-    feld(w.Klingelabstand...);
-    feld(w.akt_Zeile...);
-    feld(w.akt_Spalte...);
-    if (format == Seitenformat::Dokument) feld(w.akt_Seite...);
-    feld(w.Bearbeitungszeit_Min...);
-    feld(w.Bearbeitungszeit_Std...);
-    feld(w.Seitenanzahl...);
-    feld(w.Zeilen_max...);
-    feld(w.Spalten_max...);
-}
-
 // The values as the state holds them now.
-Seitenwerte Seitenwerte_von(const Zustand& z, Seitenformat format);
+Seitenwerte Seitenwerte_von(const Zustand& z);
 // Puts the values into the state (akt_Seite only for the document format).
 void Seitenwerte_setzen(Zustand& z, const Seitenwerte& w, Seitenformat format);
 

@@ -22,11 +22,11 @@ QString Standardvorlage_Datei(const Zustand& z) {
 }
 
 QByteArray Vorlage_Bytes(const Zustand& z) {
-    return Bytes_von(Seitenwerte_von(z, Format));
+    return Bytes_von(Seitenwerte_von(z));
 }
 
 std::optional<QString> Vorlage_uebernehmen(Zustand& z, QByteArrayView bytes) {
-    Seitenwerte w = Seitenwerte_von(z, Format);
+    Seitenwerte w = Seitenwerte_von(z);
     Byteleser l(bytes);
     Seitenwerte_lesen(l, w, Format);
     if (auto grund = Seitenwerte_pruefen(w, Format)) return grund;
@@ -36,12 +36,12 @@ std::optional<QString> Vorlage_uebernehmen(Zustand& z, QByteArrayView bytes) {
 }
 
 Dateifehler Vorlage_Speichern(Zustand& z, const QString& datei) {
-    Seitenwerte w = Seitenwerte_von(z, Format);
-    w.Schriftindex = Get_Schriftindex(z.Schriftart);
+    Seitenwerte w = Seitenwerte_von(z);
+    w.Seite.Schriftindex = Get_Schriftindex(z.Schriftart);
     w.Bearbeitungszeit_Min = 0;
     w.Bearbeitungszeit_Std = 0;
     if (Dateifehler f = Datei_schreiben(datei, Bytes_von(w))) return f;
-    z.Schriftindex = w.Schriftindex;
+    z.Schriftindex = w.Seite.Schriftindex;
     z.Bearbeitungszeit_Min = 0;
     z.Bearbeitungszeit_Std = 0;
     return std::nullopt;
