@@ -18,17 +18,17 @@
 #include "model/Dokument.h"
 #include "model/Statuszeile.h"
 #include "model/Zustand.h"
+#include "sound/TSoundeinstellungen.h"
 #include "sound/logik/Soundregeln.h"
-#include "storage/logik/Dokumentdatei.h"
-#include "storage/logik/Vorlage.h"
 #include "storage/Speicherbefehle.h"
 #include "storage/TSpeicherdialog_klein.h"
+#include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Speichertexte.h"
+#include "storage/logik/Vorlage.h"
 #include "window/logik/Cursorbefehle.h"
 #include "window/logik/Loeschen_Einfuegen.h"
 #include "window/logik/Mausposition.h"
 #include "window/logik/Tastatur.h"
-#include "sound/TSoundeinstellungen.h"
 
 namespace {
 constexpr int Zeichenverzoegerung = 1;
