@@ -40,8 +40,13 @@ QFont Blattmaler::Schrift(std::uint8_t attribut) const {
 }
 
 void Blattmaler::Kontext_setzen(const Zustand& z, qreal dpr) {
-    // The column pitch in whole pixels is the font size in points (at 96 dots per inch).
-    const int pixel = static_cast<int>(std::lround(z.Geometrie.Schriftgroesse * 96.0 / 72.0 * dpr));
+    // The column pitch in whole pixels is the font size in points (at 96 dots per inch). A page
+    // of a handful of columns would ask for glyphs as wide as the paper, each tile a picture of
+    // hundreds of megabytes: characters stop growing at a size no page of typewriter pitch
+    // reaches on any screen.
+    const int pixel =
+        std::min(static_cast<int>(std::lround(z.Geometrie.Schriftgroesse * 96.0 / 72.0 * dpr)),
+                 Schriftpixel_max);
     if (z.Schriftart == familie_ && pixel == pixelgroesse_ && dpr == dpr_ &&
         z.Papierfarbe == papier_ && z.Markierungsfarbe == markierung_) {
         return;
