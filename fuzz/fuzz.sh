@@ -30,7 +30,10 @@ for format in dokument vorlage einstellungen position; do
   korpus="$bau/korpus/$format"
   mkdir -p "$korpus"
   echo "== $format: $sekunden s"
-  QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" "$bau/fuzz_$format" "$korpus" "$bau/saat/$format" \
+  # Past findings (fuzz/funde/<format>) run first among the seeds, so a fixed fault stays fixed.
+  quellen=("$korpus" "$bau/saat/$format")
+  [ -d "fuzz/funde/$format" ] && quellen+=("fuzz/funde/$format")
+  QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" "$bau/fuzz_$format" "${quellen[@]}" \
     -max_total_time="$sekunden" -max_len="${laenge[$format]}" -rss_limit_mb=1024 \
     -malloc_limit_mb=256 -print_final_stats=1 -artifact_prefix="$bau/fund_$format-"
 done

@@ -66,6 +66,10 @@ void Blattmaler::Kontext_setzen(const Zustand& z, qreal dpr) {
         breite = std::max(breite, fm.maxWidth());
         hoehe = std::max(hoehe, fm.height());
     }
+    // Some fonts report metrics many times their size (seen: a line height of 32 em); no glyph
+    // of a typewriter page needs more than four times the size, and the tiles stay small.
+    breite = std::min(breite, 4 * std::max(1, pixelgroesse_));
+    hoehe = std::min(hoehe, 4 * std::max(1, pixelgroesse_));
     // Ink can reach beyond its cell by far less than a whole glyph in any direction.
     rand_ = hoehe;
     wirk_breite_ = 2 * rand_ + breite;
