@@ -1,7 +1,6 @@
 #include "TDokumentseite.h"
 
 #include <QAbstractItemView>
-#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
