@@ -14,6 +14,7 @@
 #include "Schlitten.h"
 #include "Schreibflaeche.h"
 #include "Statuspanel.h"
+#include "model/Blattgeometrie.h"
 #include "model/Dokument.h"
 #include "model/Statuszeile.h"
 #include "model/Zustand.h"
@@ -22,6 +23,8 @@
 #include "storage/Vorlage.h"
 #include "storage/dialoge/Speicherbefehle.h"
 #include "storage/dialoge/TSpeicherdialog_klein.h"
+#include "storage/dialoge/TZwischenspeicher_Dialog.h"
+#include "storage/logik/Zwischenspeicher.h"
 #include "storage/logik/Speichertexte.h"
 #include "sound/fenster/TSoundeinstellungen.h"
 
@@ -91,6 +94,8 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     Minutentimer.start();
     Speichertimer.setObjectName(QStringLiteral("Speichertimer"));
     Speichertimer.setInterval(300000);
+    connect(&Speichertimer, &QTimer::timeout, this, &TTastrolix::SpeichertimerTimer);
+    Uhr = [] { return QDateTime::currentDateTime(); };
     Groessentimer.setSingleShot(true);
     Groessentimer.setInterval(Groessenruhe_ms);
     connect(&Groessentimer, &QTimer::timeout, this, [this] {
@@ -108,6 +113,8 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     connect(Bedienbereich_->Knoepfe().SpeicherButton, &QToolButton::clicked, this,
             &TTastrolix::SpeicherButtonClick);
     connect(a_.Laustaerke1, &QAction::triggered, this, &TTastrolix::Laustaerke1Click);
+    connect(Bedienbereich_->Knoepfe().ZS_Laden_Button, &QToolButton::clicked, this,
+            &TTastrolix::ZS_Laden_ButtonClick);
     Sound_knoepfe_verbinden();
     Befehle_verbinden();
     qApp->installEventFilter(this);
@@ -190,8 +197,17 @@ void TTastrolix::bewegeschlitten() {
 
 void TTastrolix::UpdateStatusPanel() { Bedienbereich_->Status()->anzeigen(::UpdateStatusPanel(z_)); }
 
-void TTastrolix::Zwischenspeichern(const QString& /*grund*/) {
-    // Interim saves come with the interim-save folder handling.
+Dateifehler TTastrolix::Zwischenspeichern_ohne_Fragen() {
+    return Zwischenspeicher_schreiben(z_, Uhr());
+}
+
+bool TTastrolix::Zwischenspeichern(const QString& grund) {
+    if (const Dateifehler fehler = Zwischenspeicher_schreiben(z_, Uhr(), grund)) {
+        Fehler_zeigen(*fehler);
+        return false;
+    }
+    Bedienbereich_->Knoepfe().ZS_Laden_Button->setEnabled(true);
+    return true;
 }
 
 // --- drawing
@@ -341,10 +357,62 @@ void TTastrolix::FormShow() {
     z_.Anzeige_Zeile = z_.Anzeige_Spalte = z_.Anzeige_Seite = z_.Anzeige_Zeichen =
         z_.Anzeige_Zeit = true;
     UpdateStatusPanel();
+    // After an unclean end the user chose to restore: the interim saves are offered at once.
+    if (z_.Fehlerbehebung) Zwischenspeicher_Dialog()->show();
     if (z_.Speicherintervall > 0) {
         Speichertimer.setInterval(z_.Speicherintervall);
         Speichertimer.start();
     }
+}
+
+// --- interim saves
+
+void TTastrolix::SpeichertimerTimer() {
+    // A changed interval counts from this tick on; 0 stops the timer until the window is shown
+    // again.
+    if (z_.Speicherintervall <= 0) {
+        Speichertimer.stop();
+        return;
+    }
+    Speichertimer.setInterval(z_.Speicherintervall);
+    Zwischenspeichern({});
+}
+
+TZwischenspeicher_Dialog* TTastrolix::Zwischenspeicher_Dialog() {
+    if (!zwischenspeicher_dialog_) {
+        zwischenspeicher_dialog_ = new TZwischenspeicher_Dialog(z_, this);
+        connect(zwischenspeicher_dialog_, &TZwischenspeicher_Dialog::Geladen, this,
+                &TTastrolix::Zwischenspeicher_geladen);
+    }
+    return zwischenspeicher_dialog_;
+}
+
+void TTastrolix::ZS_Laden_ButtonClick() {
+    TZwischenspeicher_Dialog* dialog = Zwischenspeicher_Dialog();
+    dialog->show();
+    dialog->raise();
+}
+
+void TTastrolix::Zwischenspeicher_geladen() {
+    const bool weiter = z_.akt_Seite < z_.Seitenanzahl;
+    Bedienbereich_->Knoepfe().Seitenwechsel_plus->setEnabled(weiter);
+    a_.Vorblaettern->setEnabled(weiter);
+    const bool zurueck = z_.akt_Seite > 1;
+    Bedienbereich_->Knoepfe().Seitenwechsel_minus->setEnabled(zurueck);
+    a_.Zurueckblaettern->setEnabled(zurueck);
+    z_.Anzeige_Zeile = z_.Anzeige_Spalte = z_.Anzeige_Seite = z_.Anzeige_Zeichen = true;
+    // The sheet blanks as for a new sheet and comes back with the restored page.
+    Sheet_verbergen();
+    Anzeigetimer.start();
+    Zeichen_zaehlen(z_);
+    UpdateStatusPanel();
+    zeichne_mit_timer();
+    // The loaded cursor lies inside the document: the marker goes to its column unclamped.
+    z_.Geometrie.schlitten.moveLeft(Schlitten_links(z_));
+    schlitten->move(z_.Geometrie.schlitten.topLeft());
+    show();
+    raise();
+    activateWindow();
 }
 
 void TTastrolix::closeEvent(QCloseEvent* ereignis) {
