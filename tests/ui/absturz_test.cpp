@@ -49,7 +49,7 @@ struct Programm {
     QTreeWidgetItem* eintrag = p.f.Assistent.TreeItemSuchen(Brief);
     if (!eintrag) std::exit(4);
     eintrag->treeWidget()->setCurrentItem(eintrag);
-    p.f.Assistent.Dokument_ladenClick();
+    p.f.Assistent.findChild<QPushButton*>("Dokument_laden")->click();
     QTest::qWait(50);
     if (!p.f.Tastrolix.isVisible()) std::exit(5);
     QTest::keyClicks(&p.f.Tastrolix, QStringLiteral("Hallo"));
