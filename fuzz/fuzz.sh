@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the file-loader fuzzers with clang, writes the seed corpus with the program's own writers
-# and runs each loader for a bounded time (default 60 seconds each; first argument to change it).
+# and runs each loader for a bounded time (default 60 seconds each; first argument to change it,
+# further arguments name the formats to run, all four when none).
 # Each run is held to 1 GB of memory and 256 MB for a single allocation: a file that makes the
 # program ask for more is a finding. Fails on any crash, leak, sanitizer report, broken round
 # trip or a sheet beyond its bound. Needs clang and its runtime (installed here when missing).
@@ -26,11 +27,16 @@ rm -rf "$bau/saat"
 # Longest input per format: a few pages of a document, a little more than a whole template,
 # settings file and tree-position line.
 declare -A laenge=([dokument]=131072 [vorlage]=256 [einstellungen]=256 [position]=4096)
-for format in dokument vorlage einstellungen position; do
+formate=("${@:2}")
+[ ${#formate[@]} -gt 0 ] || formate=(dokument vorlage einstellungen position)
+for format in "${formate[@]}"; do
   korpus="$bau/korpus/$format"
   mkdir -p "$korpus"
   echo "== $format: $sekunden s"
-  QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" "$bau/fuzz_$format" "$korpus" "$bau/saat/$format" \
+  # Past findings (fuzz/funde/<format>) run first among the seeds, so a fixed fault stays fixed.
+  quellen=("$korpus" "$bau/saat/$format")
+  [ -d "fuzz/funde/$format" ] && quellen+=("fuzz/funde/$format")
+  QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="suppressions=$PWD/fuzz/lsan.supp" "$bau/fuzz_$format" "${quellen[@]}" \
     -max_total_time="$sekunden" -max_len="${laenge[$format]}" -rss_limit_mb=1024 \
     -malloc_limit_mb=256 -print_final_stats=1 -artifact_prefix="$bau/fund_$format-"
 done

@@ -1,6 +1,7 @@
 #include "Programmfenster.h"
 
 #include <QCoreApplication>
+#include <cstdio>
 
 Programmfenster::Programmfenster(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen)
     : Assistent(z, ton, quellen), Tastrolix(z, ton), Speicherdialog_klein(z, &Tastrolix) {
@@ -13,7 +14,15 @@ Programmfenster::Programmfenster(Zustand& z, Soundausgabe& ton, const Ordnerquel
 }
 
 void Programmfenster::Ohne_Fragen_beenden() {
-    Assistent.Ohne_Fragen_beenden(Tastrolix.isVisible());
+    const bool dokument_offen = Tastrolix.isVisible();
+    // Whatever was typed since the last interim save goes into one more, which the next start
+    // offers to restore.
+    if (dokument_offen) {
+        if (const Dateifehler fehler = Tastrolix.Zwischenspeichern_ohne_Fragen()) {
+            std::fprintf(stderr, "PC-Tastrolix: %s\n", qPrintable(*fehler));
+        }
+    }
+    Assistent.Ohne_Fragen_beenden(dokument_offen);
     // Leaves every event loop, a message box's too; the windows go with the program.
     QCoreApplication::exit(0);
 }

@@ -17,6 +17,7 @@ struct Programmfenster {
 
     // Ends the run at once, as the desktop asks when it logs out: no question, no message box,
     // for nobody may be there to answer. The settings and the tree position are written as at a
-    // normal end; with a document open, its interim saves stay for the next start to offer.
+    // normal end; with a document open, one more interim save is taken, and the interim saves stay
+    // for the next start to offer.
     void Ohne_Fragen_beenden();
 };

@@ -2,30 +2,28 @@
 
 #include <QAccessibleWidget>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QInputDialog>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <cstdio>
 
-#include "Baumknoten.h"
+#include "assistant/Bedienelemente.h"
+#include "assistant/TDokumentseite.h"
 #include "assistant/TEinstellungsseite.h"
-#include "assistant/logik/Dokumentbefehle.h"
-#include "assistant/logik/Vorlagenbeschreibung.h"
-#include "assistant/logik/Vorlagenliste.h"
+#include "assistant/TVorlagenseite.h"
 #include "model/Zustand.h"
 #include "storage/logik/Speicherstart.h"
-#include "storage/logik/Vorlage.h"
 
 namespace {
+constexpr int Breite = 634;
+constexpr int Hoehe = 554;
 enum Reiter { Reiter_Dokumente = 0, Reiter_Vorlage_erstellen = 2 };
 
 // A window made from a plain QWidget reaches a screen reader as a mere area ("filler"); the
@@ -64,12 +62,74 @@ TAssistent::TAssistent(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quell
     Q_UNUSED(als_Fenster_angemeldet);
 
     Fenster_aufbauen();
-    Verbinden();
+    // Connected once every page is in: adding the first one raises a change of page.
+    connect(RegisterFeld_, &QTabWidget::currentChanged, this, &TAssistent::RegisterFeldChange);
     FormCreate(quellen);
 }
 
 void TAssistent::Schreibmaschine_setzen(QWidget* tastrolix) {
     tastrolix_ = tastrolix;
+}
+
+// --- the pages
+
+void TAssistent::Fenster_aufbauen() {
+    setWindowTitle(QStringLiteral("PC-Tastrolix Assistent"));
+    setObjectName(QStringLiteral("Assistent"));
+    setFixedSize(Breite, Hoehe);
+
+    RegisterFeld_ = new QTabWidget(this);
+    RegisterFeld_->setObjectName(QStringLiteral("RegisterFeld"));
+    RegisterFeld_->setAccessibleName(QStringLiteral("Register"));
+    auto* rahmen = new QVBoxLayout(this);
+    rahmen->setContentsMargins(4, 4, 4, 4);
+    rahmen->addWidget(RegisterFeld_);
+
+    auto* vorlage_erstellen = new QWidget;
+    vorlage_erstellen->setObjectName(QStringLiteral("Vorlage_erstellen_Inhalt"));
+    Einstellungsseite_ = new TEinstellungsseite(z_, ton_, nullptr);
+    Dokumentseite_ = new TDokumentseite(z_, *this, nullptr);
+    Vorlagenseite_ = new TVorlagenseite(z_, *this, nullptr);
+
+    const struct {
+        const char* name;
+        QString titel;
+        QWidget* inhalt;
+        const char* knopf;
+    } seiten[] = {
+        {"VorhandeneDokumente", QStringLiteral("Dokumente"), Dokumentseite_, "Button2"},
+        {"NeueDokumente", QStringLiteral("Vorlagenverwaltung"), Vorlagenseite_, "btAbbrechen"},
+        {"VorlageErstellen", QStringLiteral("Vorlage erstellen"), vorlage_erstellen, "Button1"},
+        {"Einstellungen", QStringLiteral("Einstellungen"), Einstellungsseite_, "Button3"},
+    };
+    for (const auto& s : seiten) {
+        QWidget* seite = Seite_mit_Leiste(s.inhalt, s.knopf);
+        seite->setObjectName(QLatin1String(s.name));
+        seite->setAccessibleName(s.titel);
+        RegisterFeld_->addTab(seite, s.titel);
+    }
+}
+
+// The page's content above the bar with "Programm beenden".
+QWidget* TAssistent::Seite_mit_Leiste(QWidget* inhalt, const char* knopfname) {
+    auto* seite = new QWidget;
+    auto* spalte = new QVBoxLayout(seite);
+    spalte->setContentsMargins(0, 0, 0, 0);
+    spalte->setSpacing(0);
+    spalte->addWidget(inhalt, 1);
+
+    auto* leiste = new QFrame(seite);
+    leiste->setObjectName(QLatin1String(knopfname) + QStringLiteral("_Leiste"));
+    leiste->setFrameShape(QFrame::StyledPanel);
+    leiste->setFrameShadow(QFrame::Raised);
+    auto* zeile = new QHBoxLayout(leiste);
+    zeile->setContentsMargins(6, 6, 6, 6);
+    auto* beenden = Knopf(knopfname, QStringLiteral("Programm beenden"), QString(), leiste);
+    connect(beenden, &QPushButton::clicked, this, &TAssistent::btAbbrechenClick);
+    zeile->addWidget(beenden);
+    zeile->addStretch(1);
+    spalte->addWidget(leiste);
+    return seite;
 }
 
 // --- start, showing, closing
@@ -83,16 +143,16 @@ void TAssistent::FormCreate(const Ordnerquellen& quellen) {
         Melden(meldung,
                meldung == Meldung_Dokumentenordner() ? QMessageBox::NoIcon : QMessageBox::Critical);
     }
-    btFehlerbehebung->setVisible(start.Fehlerbehandlung);
+    Vorlagenseite_->Fehlerbehandlung_anbieten(start.Fehlerbehandlung);
 
     reiter_ = z_.Register_Index;
     {
         // No page is left here: the tree has not been filled yet.
-        const QSignalBlocker still(RegisterFeld);
-        RegisterFeld->setCurrentIndex(reiter_);
+        const QSignalBlocker still(RegisterFeld_);
+        RegisterFeld_->setCurrentIndex(reiter_);
     }
     // The settings page takes the options, volumes and interval, as a user's change would.
-    Einstellungsseite->FormCreate();
+    Einstellungsseite_->FormCreate();
     Reset_Tabs();
     Anzeige_Updaten();
     setButtons_Dokumente();
@@ -117,9 +177,9 @@ void TAssistent::showEvent(QShowEvent* ereignis) {
 }
 
 void TAssistent::FormShow() {
-    if (RegisterFeld->currentIndex() == Reiter_Dokumente) Reset_Tabs();
-    Dateipfade_Finden_Combobox(Vorlagen_Box);
-    Dateipfade_Finden_Combobox(Vorlagen_Box2);
+    if (RegisterFeld_->currentIndex() == Reiter_Dokumente) Reset_Tabs();
+    Vorlagenseite_->Vorlagen_einlesen();
+    Dokumentseite_->Vorlagen_einlesen();
     // The description follows the choosers, which show "A4 Standard" again.
     Anzeige_Updaten();
     setButtons_Dokumente();
@@ -141,10 +201,8 @@ void TAssistent::Ohne_Fragen_beenden(bool dokument_offen) {
 }
 
 QStringList TAssistent::Beenden(bool dokument_offen) {
-    std::optional<QString> auswahl;
-    if (QTreeWidgetItem* eintrag = Gewaehlt()) auswahl = Baumtext(eintrag);
-    return Speicher_beenden(z_, static_cast<std::uint8_t>(RegisterFeld->currentIndex()), auswahl,
-                            dokument_offen);
+    return Speicher_beenden(z_, static_cast<std::uint8_t>(RegisterFeld_->currentIndex()),
+                            Dokumentseite_->Gewaehlter_Eintrag(), dokument_offen);
 }
 
 void TAssistent::btAbbrechenClick() {
@@ -155,13 +213,12 @@ void TAssistent::btAbbrechenClick() {
 
 void TAssistent::RegisterFeldChanging(int verlassen) {
     if (verlassen == Reiter_Dokumente) {
-        QTreeWidgetItem* eintrag = Gewaehlt();
-        z_.Treeposition = eintrag ? Baumtext(eintrag) : QString();
+        Dokumentseite_->Position_merken();
     } else if (verlassen == Reiter_Vorlage_erstellen) {
         // A template saved in the editor is listed in both choosers from now on.
-        Dateipfade_Finden_Combobox(Vorlagen_Box);
+        Vorlagenseite_->Vorlagen_einlesen();
         Anzeige_Updaten();
-        Dateipfade_Finden_Combobox(Vorlagen_Box2);
+        Dokumentseite_->Vorlagen_einlesen();
         Anzeige_Updaten();
     }
 }
@@ -173,70 +230,44 @@ void TAssistent::RegisterFeldChange(int neu) {
     if (neu == Reiter_Dokumente) setButtons_Dokumente();
 }
 
-// --- templates
-
-void TAssistent::Dateipfade_Finden_Combobox(QComboBox* box) {
-    const QSignalBlocker still(box);
-    box->clear();
-    box->addItems(::Dateipfade_Finden_Combobox(z_.Vorlagenpfad));
-    box->setCurrentIndex(0);
-}
-
-void TAssistent::Vorlagen_BoxChange() {
-    Anzeige_Updaten();
-}
+// --- refreshing the pages
 
 void TAssistent::Anzeige_Updaten() {
-    z_.Vorlagenname = Vorlagen_Box->currentText();
-    if (!z_.Vorlagenpfad.isEmpty()) {
-        const QString datei =
-            QDir(z_.Vorlagenpfad).filePath(z_.Vorlagenname + QStringLiteral(".qxv"));
-        if (!QFileInfo::exists(datei)) {
-            Melden(Meldung_Vorlage_fehlt(datei));
-        } else if (const Dateifehler fehler = Vorlage_Laden(z_, datei)) {
-            Melden(*fehler, QMessageBox::Critical);
-        }
-    }
-    ShowPanel->setFixedSize(Formatvorschau(z_));
-    Memo1->setPlainText(Vorlagenbeschreibung(z_, QLocale()).join(u'\n'));
-    QFont schrift = Memo2->font();
-    schrift.setFamily(z_.Schriftart);
-    Memo2->setFont(schrift);
-    Memo2->setPlainText(Zeichensatzvorschau(z_.Schriftart).join(u'\n'));
-    Einstellungsseite->Anzeige_Updaten();
+    Vorlagenseite_->Anzeige_Updaten();
+    Einstellungsseite_->Anzeige_Updaten();
 
     z_.Dokument_gespeichert = false;
     z_.Dokument_geladen = false;
     z_.Dateiname.clear();
     z_.Dokumentname.clear();
 
-    for (QPushButton* knopf : {Umbenennen, Dokument_neu, Dokument_kopieren, Loeschen}) {
-        knopf->setEnabled(false);
-    }
-    Neuer_Ordner->setEnabled(true);
+    Dokumentseite_->Befehle_zuruecksetzen();
+}
+
+void TAssistent::Reset_Tabs() {
+    Dokumentseite_->Reset_Tabs();
+}
+
+void TAssistent::setButtons_Dokumente() {
+    Dokumentseite_->setButtons_Dokumente();
+}
+
+QTreeWidgetItem* TAssistent::TreeItemSuchen(const QString& text) const {
+    return Dokumentseite_->TreeItemSuchen(text);
 }
 
 // --- hand-over to the typewriter window
 
 void TAssistent::SpeedButton2Click() {
-    QTreeWidgetItem* eintrag = Gewaehlt();
-    z_.Treeposition = eintrag ? Baumtext(eintrag) : QString();
-    z_.Vorlagenname = Vorlagen_Box2->currentText();
-    if (!eintrag) return;
-    z_.Zielordner = Zielordner_von(Knoteninfo(eintrag));
-    if (z_.Vorlagenname.isEmpty() || Vorlagen_Box->currentText().isEmpty()) return;
-    z_.Auftrag = {.Laden = false, .Vorlage = true, .Neu = false};
-    Schreibmaschine_zeigen();
+    Dokumentseite_->SpeedButton2Click();
 }
 
 void TAssistent::btFehlerbehebungClick() {
-    // Set whatever the answer: the restore dialog comes with the next document.
-    z_.Fehlerbehebung = true;
-    if (Fragen(QMessageBox::Critical, Frage_Fehlerbehandlung,
-               QMessageBox::Ok | QMessageBox::Cancel) != QMessageBox::Ok) {
-        return;
-    }
-    if (z_.Vorlagenname.isEmpty() || Vorlagen_Box->currentText().isEmpty()) return;
+    Vorlagenseite_->btFehlerbehebungClick();
+}
+
+void TAssistent::Mit_Vorlage_beginnen() {
+    if (z_.Vorlagenname.isEmpty() || Vorlagenseite_->Vorlage().isEmpty()) return;
     z_.Auftrag = {.Laden = false, .Vorlage = true, .Neu = false};
     Schreibmaschine_zeigen();
 }
@@ -264,4 +295,12 @@ void TAssistent::Melden(const QString& text, QMessageBox::Icon art) {
 QMessageBox::StandardButton TAssistent::Fragen(QMessageBox::Icon art, const QString& text,
                                                QMessageBox::StandardButtons knoepfe) {
     return Meldungsbox(art, text, knoepfe);
+}
+
+std::optional<QString> TAssistent::Eingabe_erfragen(const Eingabefrage& frage) {
+    return Eingabe(frage);
+}
+
+QDateTime TAssistent::Jetzt() {
+    return Uhr();
 }

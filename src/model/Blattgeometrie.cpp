@@ -34,6 +34,10 @@ void blatt_berechnen(Zustand& z, int hintergrund_breite, int hintergrund_hoehe,
     if (std::int64_t{breite} * Blatthoehe_px(breite, z) > flaeche_max) {
         breite = Abschneiden(
             std::sqrt(static_cast<double>(flaeche_max) * z.Blattbreite_mm / z.Blatthoehe_mm));
+        // The height is rounded, up by as much as half a line: a few pixels narrower then.
+        while (breite > 1 && std::int64_t{breite} * Blatthoehe_px(breite, z) > flaeche_max) {
+            --breite;
+        }
     }
     const int hoehe = Blatthoehe_px(breite, z);
     g.Blatt.setLeft(z.Blatt_Abstand);

@@ -40,8 +40,13 @@ QFont Blattmaler::Schrift(std::uint8_t attribut) const {
 }
 
 void Blattmaler::Kontext_setzen(const Zustand& z, qreal dpr) {
-    // The column pitch in whole pixels is the font size in points (at 96 dots per inch).
-    const int pixel = static_cast<int>(std::lround(z.Geometrie.Schriftgroesse * 96.0 / 72.0 * dpr));
+    // The column pitch in whole pixels is the font size in points (at 96 dots per inch). A page
+    // of a handful of columns would ask for glyphs as wide as the paper, each tile a picture of
+    // hundreds of megabytes: characters stop growing at a size no page of typewriter pitch
+    // reaches on any screen.
+    const int pixel =
+        std::min(static_cast<int>(std::lround(z.Geometrie.Schriftgroesse * 96.0 / 72.0 * dpr)),
+                 Schriftpixel_max);
     if (z.Schriftart == familie_ && pixel == pixelgroesse_ && dpr == dpr_ &&
         z.Papierfarbe == papier_ && z.Markierungsfarbe == markierung_) {
         return;
@@ -61,6 +66,10 @@ void Blattmaler::Kontext_setzen(const Zustand& z, qreal dpr) {
         breite = std::max(breite, fm.maxWidth());
         hoehe = std::max(hoehe, fm.height());
     }
+    // Some fonts report metrics many times their size (seen: a line height of 32 em); no glyph
+    // of a typewriter page needs more than four times the size, and the tiles stay small.
+    breite = std::min(breite, 4 * std::max(1, pixelgroesse_));
+    hoehe = std::min(hoehe, 4 * std::max(1, pixelgroesse_));
     // Ink can reach beyond its cell by far less than a whole glyph in any direction.
     rand_ = hoehe;
     wirk_breite_ = 2 * rand_ + breite;

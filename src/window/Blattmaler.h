@@ -39,6 +39,9 @@ public:
 
     // The font the characters of an attribute are drawn in (device pixel size).
     QFont Schrift(std::uint8_t attribut) const;
+    // The largest pixel size characters are drawn in; a page of 50 columns on a screen 7 680
+    // pixels wide stays below it.
+    static constexpr int Schriftpixel_max = 256;
 
 private:
     struct Randpunkt {

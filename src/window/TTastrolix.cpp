@@ -15,6 +15,7 @@
 #include "Schreibflaeche.h"
 #include "Statuspanel.h"
 #include "Tastenweg.h"
+#include "model/Blattgeometrie.h"
 #include "model/Dokument.h"
 #include "model/Statuszeile.h"
 #include "model/Zustand.h"
@@ -22,9 +23,11 @@
 #include "sound/logik/Soundregeln.h"
 #include "storage/Speicherbefehle.h"
 #include "storage/TSpeicherdialog_klein.h"
+#include "storage/TZwischenspeicher_Dialog.h"
 #include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Speichertexte.h"
 #include "storage/logik/Vorlage.h"
+#include "storage/logik/Zwischenspeicher.h"
 #include "window/logik/Cursorbefehle.h"
 #include "window/logik/Loeschen_Einfuegen.h"
 #include "window/logik/Mausposition.h"
@@ -78,7 +81,8 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     schlitten->raise();
     Sheet_verbergen();
 
-    for (QTimer* zeitgeber : {&Starttimer, &Anzeigetimer, &Minutentimer, &Groessentimer}) {
+    for (QTimer* zeitgeber : {&Starttimer, &Anzeigetimer, &Minutentimer, &Speichertimer,
+                              &Groessentimer}) {
         zeitgeber->setParent(this);
     }
     Starttimer.setObjectName(QStringLiteral("Starttimer"));
@@ -93,6 +97,10 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     Minutentimer.setInterval(60000);
     connect(&Minutentimer, &QTimer::timeout, this, &TTastrolix::MinutentimerTimer);
     Minutentimer.start();
+    Speichertimer.setObjectName(QStringLiteral("Speichertimer"));
+    Speichertimer.setInterval(300000);
+    connect(&Speichertimer, &QTimer::timeout, this, &TTastrolix::SpeichertimerTimer);
+    Uhr = [] { return QDateTime::currentDateTime(); };
     Groessentimer.setSingleShot(true);
     Groessentimer.setInterval(Groessenruhe_ms);
     connect(&Groessentimer, &QTimer::timeout, this, [this] {
@@ -109,6 +117,8 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     connect(Bedienbereich_->Knoepfe().SpeicherButton, &QToolButton::clicked, this,
             &TTastrolix::SpeicherButtonClick);
     connect(a_.Laustaerke1, &QAction::triggered, this, &TTastrolix::Laustaerke1Click);
+    connect(Bedienbereich_->Knoepfe().ZS_Laden_Button, &QToolButton::clicked, this,
+            &TTastrolix::ZS_Laden_ButtonClick);
     Sound_knoepfe_verbinden();
     Befehle_verbinden();
     tastenweg_ = std::make_unique<Tastenweg>(*this, z_, *this, Bedienbereich_->Knoepfe());
@@ -242,8 +252,17 @@ void TTastrolix::bewegeschlitten() {
 
 void TTastrolix::UpdateStatusPanel() { Bedienbereich_->Status()->anzeigen(::UpdateStatusPanel(z_)); }
 
-void TTastrolix::Zwischenspeichern(const QString& /*grund*/) {
-    // Interim saves come with the interim-save folder handling.
+Dateifehler TTastrolix::Zwischenspeichern_ohne_Fragen() {
+    return Zwischenspeicher_schreiben(z_, Uhr());
+}
+
+bool TTastrolix::Zwischenspeichern(const QString& grund) {
+    if (const Dateifehler fehler = Zwischenspeicher_schreiben(z_, Uhr(), grund)) {
+        Fehler_zeigen(*fehler);
+        return false;
+    }
+    Bedienbereich_->Knoepfe().ZS_Laden_Button->setEnabled(true);
+    return true;
 }
 
 // --- drawing
@@ -389,6 +408,62 @@ void TTastrolix::FormShow() {
     z_.Anzeige_Zeile = z_.Anzeige_Spalte = z_.Anzeige_Seite = z_.Anzeige_Zeichen =
         z_.Anzeige_Zeit = true;
     UpdateStatusPanel();
+    // After an unclean end the user chose to restore: the interim saves are offered at once.
+    if (z_.Fehlerbehebung) Zwischenspeicher_Dialog()->show();
+    if (z_.Speicherintervall > 0) {
+        Speichertimer.setInterval(z_.Speicherintervall);
+        Speichertimer.start();
+    }
+}
+
+// --- interim saves
+
+void TTastrolix::SpeichertimerTimer() {
+    // A changed interval counts from this tick on; 0 stops the timer until the window is shown
+    // again.
+    if (z_.Speicherintervall <= 0) {
+        Speichertimer.stop();
+        return;
+    }
+    Speichertimer.setInterval(z_.Speicherintervall);
+    Zwischenspeichern({});
+}
+
+TZwischenspeicher_Dialog* TTastrolix::Zwischenspeicher_Dialog() {
+    if (!zwischenspeicher_dialog_) {
+        zwischenspeicher_dialog_ = new TZwischenspeicher_Dialog(z_, this);
+        connect(zwischenspeicher_dialog_, &TZwischenspeicher_Dialog::Geladen, this,
+                &TTastrolix::Zwischenspeicher_geladen);
+    }
+    return zwischenspeicher_dialog_;
+}
+
+void TTastrolix::ZS_Laden_ButtonClick() {
+    TZwischenspeicher_Dialog* dialog = Zwischenspeicher_Dialog();
+    dialog->show();
+    dialog->raise();
+}
+
+void TTastrolix::Zwischenspeicher_geladen() {
+    const bool weiter = z_.akt_Seite < z_.Seitenanzahl;
+    Bedienbereich_->Knoepfe().Seitenwechsel_plus->setEnabled(weiter);
+    a_.Vorblaettern->setEnabled(weiter);
+    const bool zurueck = z_.akt_Seite > 1;
+    Bedienbereich_->Knoepfe().Seitenwechsel_minus->setEnabled(zurueck);
+    a_.Zurueckblaettern->setEnabled(zurueck);
+    z_.Anzeige_Zeile = z_.Anzeige_Spalte = z_.Anzeige_Seite = z_.Anzeige_Zeichen = true;
+    // The sheet blanks as for a new sheet and comes back with the restored page.
+    Sheet_verbergen();
+    Anzeigetimer.start();
+    Zeichen_zaehlen(z_);
+    UpdateStatusPanel();
+    zeichne_mit_timer();
+    // The loaded cursor lies inside the document: the marker goes to its column unclamped.
+    z_.Geometrie.schlitten.moveLeft(Schlitten_links(z_));
+    schlitten->move(z_.Geometrie.schlitten.topLeft());
+    show();
+    raise();
+    activateWindow();
 }
 
 void TTastrolix::closeEvent(QCloseEvent* ereignis) {
@@ -404,22 +479,34 @@ void TTastrolix::closeEvent(QCloseEvent* ereignis) {
 
 void TTastrolix::Speicherdialog_setzen(TSpeicherdialog_klein* dialog) {
     speicherdialog_ = dialog;
-    connect(dialog, &TSpeicherdialog_klein::Gespeichert, this,
-            [this] { Bedienbereich_->Knoepfe().ZS_Laden_Button->setEnabled(true); });
+    connect(dialog, &TSpeicherdialog_klein::Gespeichert, this, [this] {
+        Zwischenspeichertimer_starten();
+        Bedienbereich_->Knoepfe().ZS_Laden_Button->setEnabled(true);
+    });
     // Leaving the document hides the window; whoever owns the assistant shows it again.
     connect(dialog, &TSpeicherdialog_klein::Dokument_verlassen, this, &QWidget::hide);
+}
+
+void TTastrolix::Zwischenspeichertimer_starten() {
+    if (z_.Speicherintervall > 0 && !Speichertimer.isActive()) {
+        Speichertimer.setInterval(z_.Speicherintervall);
+        Speichertimer.start();
+    }
 }
 
 void TTastrolix::SpeicherButtonClick() {
     if (!speicherdialog_) return;
     z_.Schliessen_angefordert = false;
-    Speichern_mit_Dialog(z_, *speicherdialog_, this);
+    if (Speichern_mit_Dialog(z_, *speicherdialog_, this) == Speicherausgang::Gespeichert) {
+        Zwischenspeichertimer_starten();
+    }
     setWindowTitle(Titel_nach_Speichern(z_));
 }
 
 void TTastrolix::Speichern1Click() {
     if (!speicherdialog_) return;
     Speichern_mit_Dialog(z_, *speicherdialog_, this);
+    Zwischenspeichertimer_starten();
     Bedienbereich_->Knoepfe().ZS_Laden_Button->setEnabled(true);
     setWindowTitle(Titel_nach_Speichern(z_));
 }

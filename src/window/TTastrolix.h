@@ -3,6 +3,7 @@
 // It carries out the job the assistant hands it each time it is shown, and it is the
 // Rueckmeldung through which the editing commands reach the screen and the loudspeaker.
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <functional>
@@ -10,6 +11,7 @@
 #include <memory>
 
 #include "Aktionen.h"
+#include "storage/logik/Dateifehler.h"
 #include "window/logik/Rueckmeldung.h"
 
 class Bedienbereich;
@@ -19,6 +21,7 @@ class Soundausgabe;
 class Tastenweg;
 class TSoundeinstellungen;
 class TSpeicherdialog_klein;
+class TZwischenspeicher_Dialog;
 class Waage;
 struct Zustand;
 
@@ -40,7 +43,7 @@ public:
     void bildzeichnen() override;
     void bewegeschlitten() override;
     void UpdateStatusPanel() override;
-    void Zwischenspeichern(const QString& grund) override;
+    bool Zwischenspeichern(const QString& grund) override;
 
     // Brings buttons, menus and status line in line with the document now in memory.
     void Dokument_neu();
@@ -59,6 +62,12 @@ public:
         Meldungsbox;
     // How many delayed redraws have run: all requests of one event give one.
     int Neuzeichnungen() const { return neuzeichnungen_; }
+    // The moment interim saves are dated with. Tests put a fixed time here.
+    std::function<QDateTime()> Uhr;
+    // An interim save of the timer's kind, without any message box: for the end on a signal.
+    [[nodiscard]] Dateifehler Zwischenspeichern_ohne_Fragen();
+    // The restore dialog of interim saves, made when first needed.
+    TZwischenspeicher_Dialog* Zwischenspeicher_Dialog();
 
 public slots:
     void StarttimerTimer();
@@ -69,6 +78,8 @@ public slots:
     void SpeicherButtonClick();
     void Speichern1Click();
     void Laustaerke1Click();
+    void SpeichertimerTimer();
+    void ZS_Laden_ButtonClick();
 
 protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -79,12 +90,15 @@ protected:
 private:
     void FormShow();
     void Befehle_verbinden();
+    void Zwischenspeichertimer_starten();
     void Markierungsknoepfe_schalten();
     // An error of the file layer, in an error box.
     void Fehler_zeigen(const QString& text);
     void Sheet_verbergen();
     void Sheet_zeigen();
     void Sound_knoepfe_verbinden();
+    // An interim save was loaded: page controls, status line and sheet follow the document.
+    void Zwischenspeicher_geladen();
 
     Zustand& z_;
     Soundausgabe& ton_;
@@ -100,11 +114,13 @@ private:
     QTimer Starttimer;
     QTimer Anzeigetimer;
     QTimer Minutentimer;
+    QTimer Speichertimer;
     // The user is resizing the window: the sheet comes back when the size has settled.
     QTimer Groessentimer;
 
     int neuzeichnungen_ = 0;
     TSpeicherdialog_klein* speicherdialog_ = nullptr;
+    TZwischenspeicher_Dialog* zwischenspeicher_dialog_ = nullptr;
     // The window "Sound-Einstellungen", made when it is first opened.
     TSoundeinstellungen* soundeinstellungen_ = nullptr;
 };

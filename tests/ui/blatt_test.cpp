@@ -275,6 +275,40 @@ private slots:
         QVERIFY(bild == voll);
     }
 
+    // A page of one column and one line would make its character as wide as the paper, and the
+    // picture of that character alone hundreds of megabytes: characters stop at a bounded size.
+    void riesigeSpaltenZeichnenBegrenzteBuchstaben() {
+        Zustand z;
+        Standardseite_einrichten(z);
+        z.Schriftart = Schriftart_von(0);
+        z.Spalten_max = 1;
+        z.Zeilen_max = 1;
+        BuchstabenFeld_neu(z);
+        blatt_berechnen(z, 1120, 800);
+        QVERIFY(z.Geometrie.Schriftgroesse > 2 * Blattmaler::Schriftpixel_max);
+        z.BuchstabenFeld(0, 0) = {u'M', 0};
+        Blattmaler maler;
+        QImage bild;
+        bool markiert = false;
+        maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), 1.0);
+        maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
+        QCOMPARE(maler.Schrift(0).pixelSize(), Blattmaler::Schriftpixel_max);
+        int oben = bild.height();
+        int unten = -1;
+        const QRgb papier = bild.pixel(z.Geometrie.Spalten_X[0] + 1, bild.height() - 2);
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                if (bild.pixel(x, y) != papier && qGray(bild.pixel(x, y)) < 128) {
+                    oben = std::min(oben, y);
+                    unten = std::max(unten, y);
+                }
+            }
+        }
+        QVERIFY(unten >= oben);
+        QVERIFY2(unten - oben < Blattmaler::Schriftpixel_max,
+                 qPrintable(QString::number(unten - oben)));
+    }
+
     void tastenanschlagZeichnetNurSeineUmgebung() {
         Fensterprobe p;
         auto* blatt = p.finde<Schreibflaeche>("Schreibflaeche");

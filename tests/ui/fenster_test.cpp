@@ -174,7 +174,8 @@ private slots:
             bool einmal;
         };
         for (const Fall& f : {Fall{"Starttimer", 1, false, true}, Fall{"Anzeigetimer", 333, false, true},
-                              Fall{"Minutentimer", 60000, true, false}}) {
+                              Fall{"Minutentimer", 60000, true, false},
+                              Fall{"Speichertimer", 300000, true, false}}) {
             auto* zeitgeber = p.fenster->findChild<QTimer*>(QLatin1String(f.name));
             QVERIFY2(zeitgeber, f.name);
             QCOMPARE(zeitgeber->interval(), f.intervall);

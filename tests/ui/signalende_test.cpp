@@ -11,6 +11,7 @@
 #include "app/Programmfenster.h"
 #include "app/Signalende.h"
 #include "sound/Soundspieler.h"
+#include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Einstellungen.h"
 
 namespace {
@@ -87,6 +88,13 @@ class SignalendeTest : public QObject {
         QVERIFY(p.boxen.isEmpty());
         QVERIFY2(QFileInfo(p.z.Temppfad).isDir(), "the next start offers the rescue");
         QVERIFY(QFileInfo::exists(p.z.Vorlagenpfad + "/Einstellungen.ini"));
+        // What was typed before the signal is in one more interim save.
+        const QStringList sicherungen =
+            QDir(p.z.Temppfad + "/Ungespeichert").entryList({"*_Zwischenspeichern.qxt"});
+        QCOMPARE(sicherungen.size(), 1);
+        Zustand gesichert;
+        QVERIFY(!Laden(gesichert, p.z.Temppfad + "/Ungespeichert/" + sicherungen[0]));
+        QCOMPARE(QChar(gesichert.BuchstabenFeld(0, 4).Zeichen), QChar(u'o'));
     }
 
     // The sound library would take SIGINT and SIGTERM for an event queue nobody reads.

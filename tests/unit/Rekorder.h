@@ -22,6 +22,7 @@ class Rekorder : public Rueckmeldung {
     std::vector<Statustexte> Status;  // what each UpdateStatusPanel rewrote
     std::vector<int> Wagenwege;       // the travel of each carriage return (logged as "Sound 7")
     bool Antwort = true;              // the answer to every question
+    bool Zwischenspeichern_gelingt = true;
 
     std::vector<int> Sounds() const {
         std::vector<int> n;
@@ -75,8 +76,9 @@ class Rekorder : public Rueckmeldung {
         Protokoll.push_back("UpdateStatusPanel");
         Status.push_back(::UpdateStatusPanel(z_));
     }
-    void Zwischenspeichern(const QString& grund) override {
+    bool Zwischenspeichern(const QString& grund) override {
         Protokoll.push_back("Zwischenspeichern: " + grund.toStdString());
+        return Zwischenspeichern_gelingt;
     }
 
   private:

@@ -141,6 +141,16 @@ TEST(BlattBerechnen, DasBildDesBlattsBleibtInDenGrenzenDesBildschirms) {
     EXPECT_EQ(blatt.height(), blatt.width() * 20);
     EXPECT_EQ(blatt.left(), 15);
 
+    // Rounding the narrowed sheet's height up must not carry it past the bound: 50 × 120 mm
+    // narrows to 1 859 pixels, whose rounded height of 4 462 lines would be 458 pixels too many.
+    Zustand rund = Standardzustand();
+    rund.Blattbreite_mm = 50;
+    rund.Blatthoehe_mm = 120;
+    rund.Rand_links = rund.Rand_rechts = 10;
+    blatt_berechnen(rund, 1920, 1000, grenze);
+    EXPECT_LE(std::int64_t{rund.Geometrie.Blatt.width()} * rund.Geometrie.Blatt.height(), grenze);
+    EXPECT_EQ(rund.Geometrie.Blatt.width(), 1858);
+
     // A panel narrower than the two insets still gets a sheet, never one of negative width.
     Zustand schmal = Standardzustand();
     schmal.Blatt_Abstand = 1000;

@@ -23,7 +23,7 @@ void Leerzeichen_einfuegen(Zustand& z, Rueckmeldung& r) {
 }
 
 void Leerzeile_einfuegen(Zustand& z, Rueckmeldung& r) {
-    if (!z.Dateiname.isEmpty()) r.Zwischenspeichern(QStringLiteral("Zeile einfuegen"));
+    if (!z.Dateiname.isEmpty() && !r.Zwischenspeichern(QStringLiteral("Zeile einfuegen"))) return;
     if (z.akt_Zeile == z.Zeilen_max) {
         r.Nachricht(Meldung_Seitenende);
         return;

@@ -35,7 +35,7 @@ void Zeichen_an_Cursor_loeschen(Zustand& z, Rueckmeldung& r) {
 }  // namespace
 
 void Zeichen_loeschen(Zustand& z, Rueckmeldung& r) {
-    if (!z.Dateiname.isEmpty()) r.Zwischenspeichern(QStringLiteral("Zeichen loeschen"));
+    if (!z.Dateiname.isEmpty() && !r.Zwischenspeichern(QStringLiteral("Zeichen loeschen"))) return;
     Zeichen_an_Cursor_loeschen(z, r);
 }
 
@@ -46,7 +46,7 @@ void Zeichen_loeschen_Backspace(Zustand& z, Rueckmeldung& r) {
 }
 
 void Zeile_loeschen(Zustand& z, Rueckmeldung& r) {
-    if (!z.Dateiname.isEmpty()) r.Zwischenspeichern(QStringLiteral("Zeile loeschen"));
+    if (!z.Dateiname.isEmpty() && !r.Zwischenspeichern(QStringLiteral("Zeile loeschen"))) return;
     const int spalten = z.Spalten_max + 1;
     TBuchstabe* zeile = akt_Zeilenzellen(z);
     for (int c = 0; c < spalten; ++c) {

@@ -34,6 +34,7 @@ class Rueckmeldung {
     // Rewrite the status fields whose refresh flags are set.
     virtual void UpdateStatusPanel() = 0;
     // Take an interim save of the document under the command's label ("Zeile loeschen", ...);
-    // only asked for when the document has a file name.
-    virtual void Zwischenspeichern(const QString& grund) = 0;
+    // only asked for when the document has a file name. False when it could not be written: the
+    // window has shown why, and the command does not run, so it can always be undone.
+    virtual bool Zwischenspeichern(const QString& grund) = 0;
 };

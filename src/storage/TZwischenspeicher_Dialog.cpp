@@ -1,0 +1,142 @@
+#include "TZwischenspeicher_Dialog.h"
+
+#include <QCollator>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "assistant/Baumknoten.h"
+#include "assistant/logik/Dokumentbaum.h"
+#include "model/Zustand.h"
+#include "storage/logik/Dokumentdatei.h"
+#include "storage/logik/Zwischenspeicher.h"
+
+namespace {
+// Every level in alphabetical order of the texts, letter case ignored.
+void Alphabetisch(std::vector<Baumeintrag>& baum, const QCollator& folge) {
+    std::stable_sort(baum.begin(), baum.end(),
+                     [&folge](const Baumeintrag& a, const Baumeintrag& b) {
+                         return folge.compare(a.Text, b.Text) < 0;
+                     });
+    for (Baumeintrag& e : baum) Alphabetisch(e.Kinder, folge);
+}
+}  // namespace
+
+TZwischenspeicher_Dialog::TZwischenspeicher_Dialog(Zustand& z, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
+      z_(z) {
+    setObjectName(QStringLiteral("Zwischenspeicher_Dialog"));
+    setWindowTitle(QStringLiteral("Datei laden..."));
+    setAccessibleName(QStringLiteral("Zwischenspeicherung laden"));
+    setModal(false);
+    Fehlermeldung = [this](const QString& text) {
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("PC-Tastrolix"), text,
+                        QMessageBox::Ok, this);
+        box.exec();
+    };
+
+    auto* spalte = new QVBoxLayout(this);
+    auto* ueberschrift = new QLabel(QStringLiteral("Bitte Datei auswählen"), this);
+    ueberschrift->setObjectName(QStringLiteral("Ueberschrift"));
+    QFont fett = ueberschrift->font();
+    fett.setBold(true);
+    ueberschrift->setFont(fett);
+    spalte->addWidget(ueberschrift);
+
+    Pfad_Liste = new QTreeWidget(this);
+    Pfad_Liste->setObjectName(QStringLiteral("Pfad_Liste"));
+    Pfad_Liste->setAccessibleName(QStringLiteral("Zwischenspeicherungen"));
+    Pfad_Liste->setToolTip(QStringLiteral("Dateiname_Speichergrund_Uhrzeit"));
+    Pfad_Liste->setHeaderHidden(true);
+    Pfad_Liste->setColumnCount(1);
+    Pfad_Liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Pfad_Liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    spalte->addWidget(Pfad_Liste, 1);
+
+    auto* unten = new QHBoxLayout;
+    auto* beschriftung = new QLabel(QStringLiteral("Dateiname"), this);
+    unten->addWidget(beschriftung);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setFrameShape(QFrame::StyledPanel);
+    beschriftung->setBuddy(Label1);
+    unten->addWidget(Label1, 1);
+    Laden_Button = new QPushButton(QStringLiteral("Laden"), this);
+    Laden_Button->setObjectName(QStringLiteral("Laden_Button"));
+    Laden_Button->setAccessibleName(Laden_Button->text());
+    unten->addWidget(Laden_Button);
+    spalte->addLayout(unten);
+
+    setFixedSize(520, 420);
+
+    connect(Pfad_Liste, &QTreeWidget::itemSelectionChanged, this,
+            &TZwischenspeicher_Dialog::Pfad_ListeClick);
+    connect(Pfad_Liste, &QTreeWidget::itemDoubleClicked, this,
+            &TZwischenspeicher_Dialog::Pfad_ListeDblClick);
+    connect(Laden_Button, &QPushButton::clicked, this,
+            &TZwischenspeicher_Dialog::Laden_ButtonClick);
+}
+
+void TZwischenspeicher_Dialog::showEvent(QShowEvent* ereignis) {
+    QDialog::showEvent(ereignis);
+    if (ereignis->spontaneous()) return;
+    if (QScreen* bildschirm = screen()) {
+        move(bildschirm->availableGeometry().center() - rect().center());
+    }
+    FormShow();
+}
+
+void TZwischenspeicher_Dialog::FormShow() {
+    std::vector<Baumeintrag> baum = Dateipfade_Finden(z_.Temppfad, true);
+    QCollator folge;
+    folge.setCaseSensitivity(Qt::CaseInsensitive);
+    Alphabetisch(baum, folge);
+    Pfad_Liste->setUpdatesEnabled(false);
+    Pfad_Liste->clear();
+    Pfad_Liste->addTopLevelItems(Knoten_anlegen(baum, Baumbilder_des_Stils()));
+    Pfad_Liste->setUpdatesEnabled(true);
+    auswahl_.clear();
+    Label1->clear();
+}
+
+bool TZwischenspeicher_Dialog::Auswahl_setzen() {
+    const QList<QTreeWidgetItem*> gewaehlt = Pfad_Liste->selectedItems();
+    if (gewaehlt.isEmpty()) return false;
+    const tNodeInfo info = Knoteninfo(gewaehlt.first());
+    auswahl_ = info.Name.endsWith(QStringLiteral(".qxt")) && !info.Path ? info.Name : QString();
+    // A folder opens when it is chosen.
+    if (info.Path) gewaehlt.first()->setExpanded(true);
+    return true;
+}
+
+void TZwischenspeicher_Dialog::Pfad_ListeClick() {
+    if (!Auswahl_setzen()) return;
+    const QString dateiname = QFileInfo(auswahl_).fileName();
+    setWindowTitle(dateiname);
+    Label1->setText(auswahl_.isEmpty() ? QString() : Zwischenspeicher_Kurzname(auswahl_));
+}
+
+void TZwischenspeicher_Dialog::Pfad_ListeDblClick(QTreeWidgetItem* eintrag) {
+    if (!eintrag || !Auswahl_setzen()) return;
+    Label1->setText(QFileInfo(auswahl_).completeBaseName());
+    Laden_ButtonClick();
+}
+
+void TZwischenspeicher_Dialog::Laden_ButtonClick() {
+    if (auswahl_.isEmpty()) return;
+    // The document keeps its file name and save state: the next save stores the restored text
+    // under the open document's name.
+    if (const Dateifehler fehler = Laden(z_, auswahl_)) {
+        Fehlermeldung(*fehler);
+        return;
+    }
+    hide();
+    emit Geladen();
+}
