@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "assistant/Assistentrahmen.h"
-#include "assistant/Baumknoten.h"
+#include "bedienteile/Baumknoten.h"
 #include "assistant/Bedienelemente.h"
 #include "assistant/TVorlagenwahl.h"
 #include "assistant/logik/Dokumentbefehle.h"

@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "assistant/Baumknoten.h"
+#include "bedienteile/Baumknoten.h"
 #include "assistant/logik/Dokumentbaum.h"
 #include "model/Zustand.h"
 #include "storage/logik/Dokumentdatei.h"

@@ -1,5 +1,6 @@
 #pragma once
-// The document tree's entries in the tree view: each item carries its tNodeInfo.
+// The entries of the folder trees (documents, interim saves) in a tree view: each item carries
+// its tNodeInfo.
 
 #include <QIcon>
 #include <QList>
