@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "Grosse_Seite.h"
-#include "sound/logik/Soundregeln.h"
 #include "app/Anwendung.h"
+#include "sound/logik/Soundregeln.h"
 #include "window/TTastrolix.h"
 
 struct Stumm : Soundausgabe {
@@ -42,13 +42,13 @@ struct Grosses_Fenster {
     }
 };
 
-#define TASTROLIX_BENCH_MAIN()                          \
-    int main(int argc, char** argv) {                   \
-        qputenv("QT_QPA_PLATFORM", "offscreen");        \
-        QApplication app(argc, argv);                   \
-        Anwendung_einrichten(app);                      \
-        benchmark::Initialize(&argc, argv);             \
-        benchmark::RunSpecifiedBenchmarks();            \
-        benchmark::Shutdown();                          \
-        return 0;                                       \
+#define TASTROLIX_BENCH_MAIN()                   \
+    int main(int argc, char** argv) {            \
+        qputenv("QT_QPA_PLATFORM", "offscreen"); \
+        QApplication app(argc, argv);            \
+        Anwendung_einrichten(app);               \
+        benchmark::Initialize(&argc, argv);      \
+        benchmark::RunSpecifiedBenchmarks();     \
+        benchmark::Shutdown();                   \
+        return 0;                                \
     }

@@ -33,10 +33,12 @@ struct Assistent_mit_Dokumenten {
     Assistent_mit_Dokumenten(int ordner, int je_ordner) {
         fenster = std::make_unique<TAssistent>(
             z, ton, Ordnerquellen{heim.path() + QStringLiteral("/Dokumente"), {}});
-        fenster->Meldungsbox = [](QMessageBox::Icon, const QString&,
-                                  QMessageBox::StandardButtons) { return QMessageBox::Ok; };
+        fenster->Meldungsbox = [](QMessageBox::Icon, const QString&, QMessageBox::StandardButtons) {
+            return QMessageBox::Ok;
+        };
         for (int o = 0; o < ordner; ++o) {
-            const QString pfad = z.Dokumentenpfad + QStringLiteral("/Ordner %1").arg(o, 3, 10, QChar(u'0'));
+            const QString pfad =
+                z.Dokumentenpfad + QStringLiteral("/Ordner %1").arg(o, 3, 10, QChar(u'0'));
             QDir().mkpath(pfad);
             for (int d = 0; d < je_ordner; ++d) {
                 QFile datei(pfad + QStringLiteral("/2013-%1-%2 08-05-09 Brief %3.qxt")
@@ -59,7 +61,8 @@ void Baum_fuellen(benchmark::State& state, int ordner, int je_ordner) {
     }
     const auto* baum = a.fenster->findChild<QTreeWidget*>(QStringLiteral("Pfad_Liste"));
     int eintraege = baum->topLevelItemCount();
-    for (int i = 0; i < baum->topLevelItemCount(); ++i) eintraege += baum->topLevelItem(i)->childCount();
+    for (int i = 0; i < baum->topLevelItemCount(); ++i)
+        eintraege += baum->topLevelItem(i)->childCount();
     state.counters["Eintraege"] = eintraege;
     state.counters["RSS_MB"] = Resident_MB();
 }

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 
+#include "Anwendung.h"
 #include "app/Programmfenster.h"
 #include "app/Signalende.h"
 #include "model/Zustand.h"
 #include "sound/Soundspieler.h"
-#include "Anwendung.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

@@ -8,7 +8,7 @@
 #include "Strukturen.h"
 
 class TBuchstabenFeld {
-public:
+  public:
     // Gives the grid `zeilen` rows of `spalten` free cells each.
     void neu(int zeilen, int spalten) {
         assert(zeilen >= 0 && spalten >= 0);
@@ -34,7 +34,7 @@ public:
 
     bool operator==(const TBuchstabenFeld&) const = default;
 
-private:
+  private:
     std::size_t index(int zeile, int spalte) const {
         assert(zeile >= 0 && zeile < zeilen_ && spalte >= 0 && spalte < spalten_);
         return static_cast<std::size_t>(zeile) * static_cast<std::size_t>(spalten_) +

@@ -1,7 +1,9 @@
 #include "Statuszeile.h"
 
 namespace {
-QString Zweistellig(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
+QString Zweistellig(int n) {
+    return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
 
 QString von(const char* wort, int n, int gesamt) {
     return QStringLiteral("%1 %2 von %3").arg(QLatin1String(wort)).arg(n).arg(gesamt);

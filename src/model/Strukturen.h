@@ -49,11 +49,21 @@ using Farbe = std::uint32_t;
 constexpr Farbe RGB(std::uint8_t r, std::uint8_t g, std::uint8_t b) {
     return Farbe{r} | (Farbe{g} << 8) | (Farbe{b} << 16);
 }
-constexpr Farbe Systemfarbe(std::uint8_t index) { return 0xFF000000u | index; }
-constexpr bool ist_Systemfarbe(Farbe f) { return (f >> 24) == 0xFF; }
-constexpr std::uint8_t Rotanteil(Farbe f) { return f & 0xFF; }
-constexpr std::uint8_t Gruenanteil(Farbe f) { return (f >> 8) & 0xFF; }
-constexpr std::uint8_t Blauanteil(Farbe f) { return (f >> 16) & 0xFF; }
+constexpr Farbe Systemfarbe(std::uint8_t index) {
+    return 0xFF000000u | index;
+}
+constexpr bool ist_Systemfarbe(Farbe f) {
+    return (f >> 24) == 0xFF;
+}
+constexpr std::uint8_t Rotanteil(Farbe f) {
+    return f & 0xFF;
+}
+constexpr std::uint8_t Gruenanteil(Farbe f) {
+    return (f >> 8) & 0xFF;
+}
+constexpr std::uint8_t Blauanteil(Farbe f) {
+    return (f >> 16) & 0xFF;
+}
 
 // Number of entries a new document's overstrike list gets.
 constexpr int XFeld_max = 500;

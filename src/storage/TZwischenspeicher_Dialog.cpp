@@ -12,8 +12,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "bedienteile/Baumknoten.h"
 #include "assistant/logik/Dokumentbaum.h"
+#include "bedienteile/Baumknoten.h"
 #include "model/Zustand.h"
 #include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Zwischenspeicher.h"

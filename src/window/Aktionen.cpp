@@ -43,8 +43,8 @@ Aktionen Aktionen_anlegen(QWidget* f) {
     a.aKursiv->setCheckable(true);
 
     a.SoundOn = Aktion(f, "SoundOn", "&Stumm", "Sound");
-    a.aTastenwiederholungstonOn = Aktion(f, "aTastenwiederholungstonOn",
-                                         "&Tastenwiederholungston aktivieren", "Sound");
+    a.aTastenwiederholungstonOn =
+        Aktion(f, "aTastenwiederholungstonOn", "&Tastenwiederholungston aktivieren", "Sound");
     a.SoundOn->setCheckable(true);
     a.aTastenwiederholungstonOn->setCheckable(true);
     // The menu entries show these two commands; the names of the entries lead to them.
@@ -69,8 +69,7 @@ Aktionen Aktionen_anlegen(QWidget* f) {
     a.aSeite_loeschen = Aktion(f, "aSeite_loeschen", "aSeite_loeschen", st);
     a.Leerzeichen_einfuegen = Aktion(f, "Leerzeichen_einfuegen", "Leerzeichen einfügen", st,
                                      QKeySequence(Qt::CTRL | Qt::Key_Space));
-    a.Leerzeile_einfuegen =
-        Aktion(f, "Leerzeile_einfuegen", "Leerzeile einfügen (Strg+Enter)", st);
+    a.Leerzeile_einfuegen = Aktion(f, "Leerzeile_einfuegen", "Leerzeile einfügen (Strg+Enter)", st);
     a.Leerzeile_einfuegen->setStatusTip(QStringLiteral("Strg+Enter"));
     a.Leerzeile_einfuegen->setToolTip(QStringLiteral("Strg+Enter"));
     a.Zeichen_loeschen = Aktion(f, "Zeichen_loeschen", "Zeichen löschen", st,
@@ -94,7 +93,8 @@ Aktionen Aktionen_anlegen(QWidget* f) {
     a.Zurueckblaettern = Eintrag(f, "Zurueckblaettern", "&Zurückblättern");
     a.Vorblaettern = Eintrag(f, "Vorblaettern", "&Vorblättern");
     a.Seitehinzufgen1 = Eintrag(f, "Seitehinzufgen1", "&Seite hinzufügen");
-    a.Seitehinzufgen1->setStatusTip(QStringLiteral("Eine Seite an aktueller Position hinzufügen..."));
+    a.Seitehinzufgen1->setStatusTip(
+        QStringLiteral("Eine Seite an aktueller Position hinzufügen..."));
     a.Seitehinzufgen1->setToolTip(a.Seitehinzufgen1->statusTip());
     a.seitelschen1 = Eintrag(f, "seitelschen1", "&Seite löschen");
     a.seitelschen1->setStatusTip(QStringLiteral("Aktuelle Seite löschen..."));

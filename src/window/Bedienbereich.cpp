@@ -7,8 +7,8 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "bedienteile/Bilder.h"
 #include "Statuspanel.h"
+#include "bedienteile/Bilder.h"
 #include "model/Strukturen.h"
 
 namespace {

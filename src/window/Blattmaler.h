@@ -18,7 +18,7 @@
 #include "model/Zustand.h"
 
 class Blattmaler {
-public:
+  public:
     // Makes `bild` the size of the sheet (logical size times dpr) and paints the empty paper;
     // the picture then shows an empty page.
     void zeichnen(QImage& bild, const Zustand& z, QSize blattgroesse, qreal dpr);
@@ -43,7 +43,7 @@ public:
     // pixels wide stays below it.
     static constexpr int Schriftpixel_max = 256;
 
-private:
+  private:
     struct Randpunkt {
         int dx;
         int dy;
@@ -73,8 +73,8 @@ private:
     const Kachel& kachel(char16_t zeichen, std::uint8_t attribut, bool durchsichtig);
     Kachel Kachel_rendern(char16_t zeichen, std::uint8_t attribut, bool durchsichtig) const;
     void Papier_malen(QImage& bild, const Zustand& z, const QRect& ausschnitt) const;
-    void Zellen_malen(QImage& bild, const Zustand& z, int zeile_von, int zeile_bis,
-                      int spalte_von, int spalte_bis, const QRect& ausschnitt);
+    void Zellen_malen(QImage& bild, const Zustand& z, int zeile_von, int zeile_bis, int spalte_von,
+                      int spalte_bis, const QRect& ausschnitt);
     void Ueberschlaege_malen(QImage& bild, const Zustand& z, const QRect& ausschnitt);
     QRect Zelle_nachziehen(QImage& bild, const Zustand& z, int zeile, int spalte);
     static void Kachel_setzen(QImage& bild, const Kachel& k, int x, int y, const QRect& ausschnitt);

@@ -25,9 +25,13 @@ Waage::Waage(QWidget* parent) : QWidget(parent), bild_(new QLabel(this)) {
     bild_->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void Waage::resizeEvent(QResizeEvent*) { bild_->setGeometry(rect()); }
+void Waage::resizeEvent(QResizeEvent*) {
+    bild_->setGeometry(rect());
+}
 
-void Waage::mousePressEvent(QMouseEvent* ereignis) { emit Maus_gedrueckt(ereignis); }
+void Waage::mousePressEvent(QMouseEvent* ereignis) {
+    emit Maus_gedrueckt(ereignis);
+}
 
 Schlitten::Schlitten(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("schlitten"));

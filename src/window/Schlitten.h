@@ -8,24 +8,24 @@
 // The guide bar `waagen`: white, with the picture `Image1` stretched over it.
 class Waage : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Waage(QWidget* parent);
 
-signals:
+  signals:
     void Maus_gedrueckt(QMouseEvent* ereignis);
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
 
-private:
+  private:
     QLabel* bild_;
 };
 
 // The carriage marker `schlitten` with its twelve stacked pictures, at most one of them shown.
 class Schlitten : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Schlitten(QWidget* parent);
 
     // Shows the picture of a ribbon colour index in the standard or bold set; -1 shows none.
@@ -33,10 +33,10 @@ public:
     // The picture shown, or nullptr.
     const QLabel* Sichtbares_Bild() const;
 
-protected:
+  protected:
     void resizeEvent(QResizeEvent* ereignis) override;
 
-private:
+  private:
     // Six ribbons in the order schwarz, blau, rot, gruen, grau, Orange; standard, then bold.
     std::array<QLabel*, 12> bilder_{};
 };

@@ -21,11 +21,10 @@ void Schreibflaeche::zeichnen() {
 
 void Schreibflaeche::buchstaben_zeichnen() {
     if (bild_.isNull()) zeichnen();
-    const QRect geraet = maler_.buchstaben_zeichnen(bild_, z_, devicePixelRatioF(),
-                                                    z_.Markierung_vorhanden);
+    const QRect geraet =
+        maler_.buchstaben_zeichnen(bild_, z_, devicePixelRatioF(), z_.Markierung_vorhanden);
     const qreal dpr = devicePixelRatioF();
-    update(QRectF(geraet.x() / dpr, geraet.y() / dpr, geraet.width() / dpr,
-                  geraet.height() / dpr)
+    update(QRectF(geraet.x() / dpr, geraet.y() / dpr, geraet.width() / dpr, geraet.height() / dpr)
                .toAlignedRect());
 }
 
@@ -37,8 +36,7 @@ void Schreibflaeche::zelle_zeichnen(int zeile, int spalte) {
         return;
     }
     const QRect geraet = maler_.zelle_zeichnen(bild_, z_, dpr, zeile, spalte);
-    update(QRectF(geraet.x() / dpr, geraet.y() / dpr, geraet.width() / dpr,
-                  geraet.height() / dpr)
+    update(QRectF(geraet.x() / dpr, geraet.y() / dpr, geraet.width() / dpr, geraet.height() / dpr)
                .toAlignedRect());
 }
 
@@ -62,4 +60,6 @@ void Schreibflaeche::paintEvent(QPaintEvent* ereignis) {
     p.drawImage(QRectF(ziel), bild_, quelle);
 }
 
-void Schreibflaeche::mousePressEvent(QMouseEvent* ereignis) { emit Maus_gedrueckt(ereignis); }
+void Schreibflaeche::mousePressEvent(QMouseEvent* ereignis) {
+    emit Maus_gedrueckt(ereignis);
+}

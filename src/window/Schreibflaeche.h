@@ -11,7 +11,7 @@ struct Zustand;
 
 class Schreibflaeche : public QWidget {
     Q_OBJECT
-public:
+  public:
     Schreibflaeche(Zustand& z, QWidget* parent);
 
     // Paints the empty paper at the widget's size.
@@ -28,14 +28,14 @@ public:
 
     const QImage& Bild() const { return bild_; }
 
-signals:
+  signals:
     void Maus_gedrueckt(QMouseEvent* ereignis);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
 
-private:
+  private:
     Zustand& z_;
     Blattmaler maler_;
     QImage bild_;

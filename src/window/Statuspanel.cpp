@@ -42,8 +42,8 @@ Statuspanel::Statuspanel(QWidget* parent) : QFrame(parent) {
     Spaltenpanel = Feld(this, reihe, "Spaltenpanel", QStringLiteral("Spalte 1 von xx"), 110);
     Zeilenpanel = Feld(this, reihe, "Zeilenpanel", QStringLiteral("Zeile 1 von xx"), 110);
     Seitenpanel = Feld(this, reihe, "Seitenpanel", QStringLiteral("Seite 1 von xx"), 100);
-    Zeichenpanel = Feld<Klickfeld>(this, reihe, "Zeichenpanel",
-                                   QStringLiteral("Zeichen 0 von xxxx"), 140);
+    Zeichenpanel =
+        Feld<Klickfeld>(this, reihe, "Zeichenpanel", QStringLiteral("Zeichen 0 von xxxx"), 140);
     Zeichenpanel->setCursor(Qt::PointingHandCursor);
     Zeitpanel = Feld(this, reihe, "Zeitpanel", QStringLiteral("Bearbeitungszeit: 00:00"), 170);
     Steuerungs_Label = Feld(this, reihe, "Steuerungs_Label", QString(), 140);
@@ -63,4 +63,6 @@ void Statuspanel::anzeigen(const Statustexte& texte) {
     if (texte.Zeit) Zeitpanel->setText(*texte.Zeit);
 }
 
-void Statuspanel::Steuerung_anzeigen(const QString& text) { Steuerungs_Label->setText(text); }
+void Statuspanel::Steuerung_anzeigen(const QString& text) {
+    Steuerungs_Label->setText(text);
+}

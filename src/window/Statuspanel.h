@@ -10,29 +10,29 @@ struct Statustexte;
 // A label that reports clicks (the character field recounts when clicked).
 class Klickfeld : public QLabel {
     Q_OBJECT
-public:
+  public:
     using QLabel::QLabel;
 
-signals:
+  signals:
     void geklickt();
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* ereignis) override;
 };
 
 class Statuspanel : public QFrame {
     Q_OBJECT
-public:
+  public:
     explicit Statuspanel(QWidget* parent);
 
     // Rewrites the fields that have a new text.
     void anzeigen(const Statustexte& texte);
     void Steuerung_anzeigen(const QString& text);
 
-signals:
+  signals:
     void Zeichenpanel_geklickt();
 
-private:
+  private:
     QLabel* Spaltenpanel;
     QLabel* Zeilenpanel;
     QLabel* Seitenpanel;

@@ -81,8 +81,8 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     schlitten->raise();
     Sheet_verbergen();
 
-    for (QTimer* zeitgeber : {&Starttimer, &Anzeigetimer, &Minutentimer, &Speichertimer,
-                              &Groessentimer}) {
+    for (QTimer* zeitgeber :
+         {&Starttimer, &Anzeigetimer, &Minutentimer, &Speichertimer, &Groessentimer}) {
         zeitgeber->setParent(this);
     }
     Starttimer.setObjectName(QStringLiteral("Starttimer"));
@@ -152,11 +152,11 @@ void TTastrolix::Befehle_verbinden() {
     knopf(Bedienbereich_->Knoepfe().SpeedButton8, ::Zeile_loeschen);
 
     // Only the user's click switches insert mode; "TXT" lets "M" come up without changing it.
-    connect(Bedienbereich_->Knoepfe().Modus_Einfuegen_Button, &QToolButton::clicked, this,
-            [this](bool unten) {
-                Bedienbereich_->Status()->Steuerung_anzeigen(
-                    Modus_Einfuegen_ButtonClick(z_, unten));
-            });
+    connect(
+        Bedienbereich_->Knoepfe().Modus_Einfuegen_Button, &QToolButton::clicked, this,
+        [this](bool unten) {
+            Bedienbereich_->Status()->Steuerung_anzeigen(Modus_Einfuegen_ButtonClick(z_, unten));
+        });
 
     connect(Schreibflaeche_, &Schreibflaeche::Maus_gedrueckt, this, [this](QMouseEvent* e) {
         SchreibflaecheMouseDown(z_, *this, e->position().toPoint().x(),
@@ -195,7 +195,9 @@ void TTastrolix::Sound_knoepfe_verbinden() {
 
 // --- Rueckmeldung
 
-void TTastrolix::SoundAbspielen(int n) { ::SoundAbspielen(z_, ton_, n); }
+void TTastrolix::SoundAbspielen(int n) {
+    ::SoundAbspielen(z_, ton_, n);
+}
 
 void TTastrolix::Wagenruecklauf_abspielen(int spalten) {
     ::Wagenruecklauf_abspielen(z_, ton_, spalten);
@@ -220,7 +222,9 @@ void TTastrolix::zeichne_mit_timer() {
     Starttimer.start();
 }
 
-void TTastrolix::zeichnen() { Schreibflaeche_->zeichnen(); }
+void TTastrolix::zeichnen() {
+    Schreibflaeche_->zeichnen();
+}
 
 void TTastrolix::buchstaben_zeichnen() {
     Schreibflaeche_->buchstaben_zeichnen();
@@ -230,8 +234,9 @@ void TTastrolix::buchstaben_zeichnen() {
 void TTastrolix::Markierungsknoepfe_schalten() {
     const bool markiert = z_.Markierung_vorhanden;
     const Werkzeugknoepfe& b = Bedienbereich_->Knoepfe();
-    for (QToolButton* knopf : {b.Markierung_ausschalten, b.Markierung_loeschen,
-                               b.Markierung_formatieren, b.Kopieren_Button, b.Ausschneiden_Button}) {
+    for (QToolButton* knopf :
+         {b.Markierung_ausschalten, b.Markierung_loeschen, b.Markierung_formatieren,
+          b.Kopieren_Button, b.Ausschneiden_Button}) {
         knopf->setEnabled(markiert);
     }
 }
@@ -250,7 +255,9 @@ void TTastrolix::bewegeschlitten() {
     schlitten->move(z_.Geometrie.schlitten.topLeft());
 }
 
-void TTastrolix::UpdateStatusPanel() { Bedienbereich_->Status()->anzeigen(::UpdateStatusPanel(z_)); }
+void TTastrolix::UpdateStatusPanel() {
+    Bedienbereich_->Status()->anzeigen(::UpdateStatusPanel(z_));
+}
 
 Dateifehler TTastrolix::Zwischenspeichern_ohne_Fragen() {
     return Zwischenspeicher_schreiben(z_, Uhr());
@@ -324,7 +331,9 @@ void TTastrolix::ZeichenpanelClick() {
     UpdateStatusPanel();
 }
 
-void TTastrolix::ButtonsClick() { Bedienbereich_->setVisible(a_.Buttons->isChecked()); }
+void TTastrolix::ButtonsClick() {
+    Bedienbereich_->setVisible(a_.Buttons->isChecked());
+}
 
 // --- document and showing
 
@@ -367,7 +376,8 @@ void TTastrolix::FormShow() {
         auftrag.Laden = false;
     }
     if (auftrag.Vorlage && !z_.Vorlagenname.isEmpty()) {
-        const QString datei = QDir(z_.Vorlagenpfad).filePath(z_.Vorlagenname + QStringLiteral(".qxv"));
+        const QString datei =
+            QDir(z_.Vorlagenpfad).filePath(z_.Vorlagenname + QStringLiteral(".qxv"));
         if (const Dateifehler fehler = Vorlage_Laden(z_, datei)) Fehler_zeigen(*fehler);
         BuchstabenFeld_neu(z_);
         // A new document starts with one page, whatever the template says.
@@ -405,8 +415,8 @@ void TTastrolix::FormShow() {
     zeichne_mit_timer();
     z_.Zeichen_max = z_.Zeilen_max * z_.Spalten_max;
     Zeichen_zaehlen(z_);
-    z_.Anzeige_Zeile = z_.Anzeige_Spalte = z_.Anzeige_Seite = z_.Anzeige_Zeichen =
-        z_.Anzeige_Zeit = true;
+    z_.Anzeige_Zeile = z_.Anzeige_Spalte = z_.Anzeige_Seite = z_.Anzeige_Zeichen = z_.Anzeige_Zeit =
+        true;
     UpdateStatusPanel();
     // After an unclean end the user chose to restore: the interim saves are offered at once.
     if (z_.Fehlerbehebung) Zwischenspeicher_Dialog()->show();

@@ -6,8 +6,8 @@
 #include <QDateTime>
 #include <QMainWindow>
 #include <QMessageBox>
-#include <functional>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 #include "Aktionen.h"
@@ -27,7 +27,7 @@ struct Zustand;
 
 class TTastrolix : public QMainWindow, public Rueckmeldung {
     Q_OBJECT
-public:
+  public:
     TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent = nullptr);
     ~TTastrolix() override;
 
@@ -69,7 +69,7 @@ public:
     // The restore dialog of interim saves, made when first needed.
     TZwischenspeicher_Dialog* Zwischenspeicher_Dialog();
 
-public slots:
+  public slots:
     void StarttimerTimer();
     void AnzeigetimerTimer();
     void MinutentimerTimer();
@@ -81,13 +81,13 @@ public slots:
     void SpeichertimerTimer();
     void ZS_Laden_ButtonClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     void changeEvent(QEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
-private:
+  private:
     void FormShow();
     void Befehle_verbinden();
     void Zwischenspeichertimer_starten();

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "app/Anwendung.h"
 #include "model/Dokument.h"
 #include "model/Schrifttabelle.h"
 #include "model/Zustand.h"
 #include "sound/logik/Soundregeln.h"
-#include "app/Anwendung.h"
 #include "window/TTastrolix.h"
 
 struct Soundrecorder : Soundausgabe {
@@ -56,10 +56,10 @@ struct Fensterprobe {
     }
 };
 
-#define TASTROLIX_TEST_MAIN(Klasse)                 \
-    int main(int argc, char* argv[]) {              \
-        QApplication app(argc, argv);               \
-        Anwendung_einrichten(app);                  \
-        Klasse test;                                \
-        return QTest::qExec(&test, argc, argv);     \
+#define TASTROLIX_TEST_MAIN(Klasse)             \
+    int main(int argc, char* argv[]) {          \
+        QApplication app(argc, argv);           \
+        Anwendung_einrichten(app);              \
+        Klasse test;                            \
+        return QTest::qExec(&test, argc, argv); \
     }

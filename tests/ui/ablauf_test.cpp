@@ -39,9 +39,8 @@ struct Programmprobe {
         f->Assistent.Meldungsbox = aufzeichnen;
         f->Tastrolix.Meldungsbox = aufzeichnen;
         f->Speicherdialog_klein.Meldungsbox = [this](QWidget*, QMessageBox::Icon,
-                                                     const QString& text, const QString&) {
-            meldungen << text;
-        };
+                                                     const QString& text,
+                                                     const QString&) { meldungen << text; };
         f->Assistent.show();
         QTest::qWait(20);
     }
@@ -56,7 +55,7 @@ struct Programmprobe {
 class AblaufTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void neuesDokumentSchreibenSpeichernVerlassen() {
         QTemporaryDir heim;
         const QString dokumente = heim.path() + QStringLiteral("/PC-Tastrolix/Dokumente");
@@ -71,7 +70,8 @@ private slots:
             QTRY_VERIFY(p.f->Tastrolix.isVisible());
             QVERIFY(QTest::qWaitForWindowActive(&p.f->Tastrolix));
             QVERIFY(!p.f->Assistent.isVisible());
-            QCOMPARE(p.f->Tastrolix.windowTitle(), QStringLiteral("PC-Tastrolix -  Neues Dokument"));
+            QCOMPARE(p.f->Tastrolix.windowTitle(),
+                     QStringLiteral("PC-Tastrolix -  Neues Dokument"));
 
             QTest::keyClicks(&p.f->Tastrolix, QStringLiteral("Hallo"));
             QTest::keyClick(&p.f->Tastrolix, Qt::Key_S, Qt::ControlModifier);
@@ -85,8 +85,8 @@ private slots:
             const QStringList dateien = QDir(dokumente + QStringLiteral("/Meine Dokumente"))
                                             .entryList({QStringLiteral("*.qxt")}, QDir::Files);
             QCOMPARE(dateien.size(), 1);
-            QVERIFY(QRegularExpression(QStringLiteral(
-                        "^\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d Brief\\.qxt$"))
+            QVERIFY(QRegularExpression(
+                        QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d-\\d\\d-\\d\\d Brief\\.qxt$"))
                         .match(dateien[0])
                         .hasMatch());
             Zustand gelesen;
@@ -112,16 +112,17 @@ private slots:
         QVERIFY(!QDir(heim.path() + QStringLiteral("/PC-Tastrolix/Temp")).exists());
         Zustand einstellungen;
         QVERIFY(!Einstellungen_laden(
-            einstellungen, heim.path() + QStringLiteral("/PC-Tastrolix/Vorlagen/Einstellungen.ini")));
+            einstellungen,
+            heim.path() + QStringLiteral("/PC-Tastrolix/Vorlagen/Einstellungen.ini")));
         QCOMPARE(einstellungen.Register_Index, 3);
 
         // The next start: the last page is open again and the document is listed.
         Programmprobe wieder(heim.path());
         QCOMPARE(wieder.im_Assistenten<QTabWidget>("RegisterFeld")->currentIndex(), 3);
         auto* baum = wieder.im_Assistenten<QTreeWidget>("Pfad_Liste");
-        QCOMPARE(baum->findItems(QStringLiteral("Brief"), Qt::MatchContains | Qt::MatchRecursive)
-                     .size(),
-                 1);
+        QCOMPARE(
+            baum->findItems(QStringLiteral("Brief"), Qt::MatchContains | Qt::MatchRecursive).size(),
+            1);
     }
 };
 

@@ -11,8 +11,8 @@
 
 #include "Fensterhilfen.h"
 #include "app/Programmfenster.h"
-#include "storage/logik/Dokumentdatei.h"
 #include "storage/TZwischenspeicher_Dialog.h"
+#include "storage/logik/Dokumentdatei.h"
 
 namespace {
 const char* const Kindvariable = "TASTROLIX_ABSTURZ_HEIM";

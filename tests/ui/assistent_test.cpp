@@ -469,9 +469,7 @@ class AssistentTest : public QObject {
         p.Datei(Notiz + QStringLiteral(".qxt"));
         p.fenster->hide();
         p.fenster->show();
-        const auto bild = [&p](const QString& text) {
-            return p.eintrag(text)->icon(0).cacheKey();
-        };
+        const auto bild = [&p](const QString& text) { return p.eintrag(text)->icon(0).cacheKey(); };
         QCOMPARE(bild(QStringLiteral("Briefe")), bild(QStringLiteral("Meine Dokumente")));
         QCOMPARE(bild(Brief), bild(Notiz));
         QVERIFY(bild(Brief) != bild(QStringLiteral("Briefe")));
@@ -481,7 +479,8 @@ class AssistentTest : public QObject {
     // A document whose name is not UTF-8 is named in a message, once a run, not left out silently.
     void unlesbarerNameWirdEinmalGemeldet() {
         Assistentprobe p;
-        const QByteArray roh = QFile::encodeName(p.z.Dokumentenpfad) + "/2013-01-01 00-00-00 M\xFCller.qxt";
+        const QByteArray roh =
+            QFile::encodeName(p.z.Dokumentenpfad) + "/2013-01-01 00-00-00 M\xFCller.qxt";
         const int fd = ::open(roh.constData(), O_CREAT | O_WRONLY, 0600);
         QVERIFY(fd >= 0);
         ::close(fd);

@@ -16,7 +16,7 @@ class AuftragTest : public QObject {
 
     QTemporaryDir ordner_;
 
-private slots:
+  private slots:
     void dokumentLaden() {
         const QString datei = ordner_.filePath(QStringLiteral("2024-05-01 10-00-00 Brief.qxt"));
         {
@@ -120,8 +120,8 @@ private slots:
         p.finde<QToolButton>("Modus_Einfuegen_Button")->click();
         p.ton.gespielt.clear();
         QTest::keyClick(p.fenster.get(), 'a');
-        QCOMPARE(p.meldungen,
-                 QStringList{QStringLiteral("Zum Einfügen muss das letzte Zeichen der Zeile frei sein.")});
+        QCOMPARE(p.meldungen, QStringList{QStringLiteral(
+                                  "Zum Einfügen muss das letzte Zeichen der Zeile frei sein.")});
         QVERIFY(p.ton.gespielt.empty());
         QVERIFY(p.z.BuchstabenFeld(0, 0).frei());
     }

@@ -9,24 +9,24 @@
 #include "window/Schreibflaeche.h"
 
 namespace {
-QRgb Punkt(const QImage& bild, int x, int y) { return bild.pixel(x, y) & 0xFFFFFF; }
+QRgb Punkt(const QImage& bild, int x, int y) {
+    return bild.pixel(x, y) & 0xFFFFFF;
+}
 
 // A page with every kind of cell: colours, styles, marking, overstrikes, wide glyphs.
 void Bunte_Seite(Zustand& z) {
     const QString text = QStringLiteral("Wäß ÄÖÜ §°²³µ @WMmw gjpqy ,.;:!?");
-    const std::uint8_t attribute[] = {0,  1,  2 | 8, 3 | 16, 4 | 24, 7,      32,
-                                      40, 17, 2 | 32 | 16};
+    const std::uint8_t attribute[] = {0, 1, 2 | 8, 3 | 16, 4 | 24, 7, 32, 40, 17, 2 | 32 | 16};
     for (int zeile = 0; zeile <= z.Zeilen_max; zeile += 3) {
         for (int spalte = 0; spalte <= z.Spalten_max; ++spalte) {
             const QChar c = text[(spalte + zeile) % text.size()];
-            z.BuchstabenFeld(zeile, spalte) = {c.unicode(),
-                                               attribute[(spalte * 7 + zeile) % 10]};
+            z.BuchstabenFeld(zeile, spalte) = {c.unicode(), attribute[(spalte * 7 + zeile) % 10]};
         }
     }
     z.BuchstabenFeld(1, 5) = {u' ', 32};  // a marked blank shows nothing
     for (int i = 1; i < 40; ++i) {
-        z.XFeld[static_cast<std::size_t>(i)] = {u"/_X-"[i % 4], static_cast<std::uint8_t>(i % 8),
-                                                i, (i * 3) % (z.Zeilen_max + 1), 1};
+        z.XFeld[static_cast<std::size_t>(i)] = {u"/_X-"[i % 4], static_cast<std::uint8_t>(i % 8), i,
+                                                (i * 3) % (z.Zeilen_max + 1), 1};
     }
 }
 }  // namespace
@@ -34,7 +34,7 @@ void Bunte_Seite(Zustand& z) {
 class BlattTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void leeresBlattHatRahmenRandUndSchreibbereich() {
         Fensterprobe p;
         auto* blatt = p.finde<Schreibflaeche>("Schreibflaeche");
@@ -100,9 +100,9 @@ private slots:
         p.z.BuchstabenFeld(0, 0).attribut |= Attribut::Markiert;
         p.fenster->buchstaben_zeichnen();
         QVERIFY(p.z.Markierung_vorhanden);
-        for (const char* name : {"Markierung_ausschalten", "Markierung_loeschen",
-                                 "Markierung_formatieren", "Kopieren_Button",
-                                 "Ausschneiden_Button"}) {
+        for (const char* name :
+             {"Markierung_ausschalten", "Markierung_loeschen", "Markierung_formatieren",
+              "Kopieren_Button", "Ausschneiden_Button"}) {
             QVERIFY2(p.finde<QToolButton>(name)->isEnabled(), name);
         }
         QVERIFY(!p.finde<QToolButton>("Einfuegen_Button")->isEnabled());
@@ -164,19 +164,32 @@ private slots:
         };
         std::size_t frei = 100;
         const Aenderung aenderungen[] = {
-            {"a letter", [](Zustand& s) { s.BuchstabenFeld(1, 0) = {u'a', 0}; }},
-            {"red italic W", [](Zustand& s) { s.BuchstabenFeld(1, 1) = {u'W', 2 | 16}; }},
+            {"a letter",
+             [](Zustand& s) {
+                 s.BuchstabenFeld(1, 0) = {u'a', 0};
+             }},
+            {"red italic W",
+             [](Zustand& s) {
+                 s.BuchstabenFeld(1, 1) = {u'W', 2 | 16};
+             }},
             {"an overstrike",
-             [&](Zustand& s) { s.XFeld[frei++] = {u'X', 1, 0, 0, 1}; }},
+             [&](Zustand& s) {
+                 s.XFeld[frei++] = {u'X', 1, 0, 0, 1};
+             }},
             {"the last cell, marked",
-             [](Zustand& s) { s.BuchstabenFeld(64, 60) = {u'Q', 7 | 8 | 32}; }},
+             [](Zustand& s) {
+                 s.BuchstabenFeld(64, 60) = {u'Q', 7 | 8 | 32};
+             }},
             {"a character erased", [](Zustand& s) { s.BuchstabenFeld(0, 7).Zeichen = u' '; }},
             {"an overstrike freed", [](Zustand& s) { s.XFeld[3] = XBuchstabe{}; }},
             {"a marking cleared",
              [](Zustand& s) {
                  for (int c = 0; c <= 60; ++c) s.BuchstabenFeld(3, c).attribut &= 0x1F;
              }},
-            {"an umlaut beside a neighbour", [](Zustand& s) { s.BuchstabenFeld(2, 10) = {u'\u00c4', 16}; }},
+            {"an umlaut beside a neighbour",
+             [](Zustand& s) {
+                 s.BuchstabenFeld(2, 10) = {u'\u00c4', 16};
+             }},
             {"a whole line gone",
              [](Zustand& s) {
                  for (int c = 0; c <= 60; ++c) s.BuchstabenFeld(6, c) = TBuchstabe{};

@@ -12,7 +12,7 @@
 class FensterTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void neuesDokumentZeigtTitelUndStatus() {
         Fensterprobe p;
         QCOMPARE(p.fenster->windowTitle(), QStringLiteral("PC-Tastrolix - Neu"));
@@ -67,9 +67,9 @@ private slots:
         }
         QCOMPARE(p.finde<QToolButton>("SpeedButton6")->text(), QStringLiteral("TXT"));
         QCOMPARE(p.finde<QToolButton>("Standardkursiv")->text(), QStringLiteral("Abc"));
-        for (const char* panel : {"Panel_Farbe", "Panel_Schriftschnitt", "Panel_Markieren",
-                                  "Panel_Bearbeiten", "Panel_Zusatzfunktionen", "Panel_Datei",
-                                  "Panel_Seite", "Panel_Sound"}) {
+        for (const char* panel :
+             {"Panel_Farbe", "Panel_Schriftschnitt", "Panel_Markieren", "Panel_Bearbeiten",
+              "Panel_Zusatzfunktionen", "Panel_Datei", "Panel_Seite", "Panel_Sound"}) {
             QVERIFY2(p.finde<QWidget>(panel), panel);
         }
     }
@@ -115,26 +115,66 @@ private slots:
                 zeilen << zeile;
             }
         }
-        const QStringList erwartet{
-            "&Datei", "  &Speichern [Ctrl+S]", "  &Drucken", "  Text exportieren", "  --",
-            "  S&chließen",
-            "&Bearbeiten", "  Kopieren [Ctrl+C]", "  Ausschneiden [Ctrl+X]",
-            "  Einfuegen [Ctrl+V]", "  --", "  Markierung ausschalten",
-            "  Markierung formatieren", "  Markierung löschen", "  --", "  &Wort markieren",
-            "  &Zeile markieren", "  &Absatz markieren", "  &Seite markieren",
-            "&Schrift", "  Kursiv [Ctrl+K]", "  Fett [Ctrl+F]", "  --", "  &Schwarz [Ctrl+1] *",
-            "  &Blau [Ctrl+2]", "  &Rot [Ctrl+3]", "  &Grün [Ctrl+4]", "  &Grau [Ctrl+5]",
-            "  &Orange [Ctrl+6]",
-            "&Steuerung", "  &Zurückblättern", "  &Vorblättern", "  --", "  &Seite hinzufügen",
-            "  &Seite löschen", "  --", "  Seitenanfang", "  Zeilenanfang [Home]",
-            "  Zeilenende [End]", "  Tab [Tab]", "  Umschalt+Tab [Shift+Tab]", "  --",
-            "  Letztes Wort [Ctrl+Right]", "  Nächstes Wort [Ctrl+Left]", "  --",
-            "  Leerzeichen einfügen [Ctrl+Space]", "  Leerzeile einfügen (Strg+Enter)",
-            "  Zeichen löschen [Ctrl+Del]", "  Zeile löschen [Ctrl+Shift+Del]",
-            "&Einstellungen", "  &Stumm", "  &Tastenwiederholungston aktivieren *", "  --",
-            "  Sound &Einstellungen",
-            "Ansicht", "  Schaltflächen *", "  Statusleiste * (unsichtbar)",
-            "Hilfe", "  &Hilfe", "  &Programminformationen"};
+        const QStringList erwartet{"&Datei",
+                                   "  &Speichern [Ctrl+S]",
+                                   "  &Drucken",
+                                   "  Text exportieren",
+                                   "  --",
+                                   "  S&chließen",
+                                   "&Bearbeiten",
+                                   "  Kopieren [Ctrl+C]",
+                                   "  Ausschneiden [Ctrl+X]",
+                                   "  Einfuegen [Ctrl+V]",
+                                   "  --",
+                                   "  Markierung ausschalten",
+                                   "  Markierung formatieren",
+                                   "  Markierung löschen",
+                                   "  --",
+                                   "  &Wort markieren",
+                                   "  &Zeile markieren",
+                                   "  &Absatz markieren",
+                                   "  &Seite markieren",
+                                   "&Schrift",
+                                   "  Kursiv [Ctrl+K]",
+                                   "  Fett [Ctrl+F]",
+                                   "  --",
+                                   "  &Schwarz [Ctrl+1] *",
+                                   "  &Blau [Ctrl+2]",
+                                   "  &Rot [Ctrl+3]",
+                                   "  &Grün [Ctrl+4]",
+                                   "  &Grau [Ctrl+5]",
+                                   "  &Orange [Ctrl+6]",
+                                   "&Steuerung",
+                                   "  &Zurückblättern",
+                                   "  &Vorblättern",
+                                   "  --",
+                                   "  &Seite hinzufügen",
+                                   "  &Seite löschen",
+                                   "  --",
+                                   "  Seitenanfang",
+                                   "  Zeilenanfang [Home]",
+                                   "  Zeilenende [End]",
+                                   "  Tab [Tab]",
+                                   "  Umschalt+Tab [Shift+Tab]",
+                                   "  --",
+                                   "  Letztes Wort [Ctrl+Right]",
+                                   "  Nächstes Wort [Ctrl+Left]",
+                                   "  --",
+                                   "  Leerzeichen einfügen [Ctrl+Space]",
+                                   "  Leerzeile einfügen (Strg+Enter)",
+                                   "  Zeichen löschen [Ctrl+Del]",
+                                   "  Zeile löschen [Ctrl+Shift+Del]",
+                                   "&Einstellungen",
+                                   "  &Stumm",
+                                   "  &Tastenwiederholungston aktivieren *",
+                                   "  --",
+                                   "  Sound &Einstellungen",
+                                   "Ansicht",
+                                   "  Schaltflächen *",
+                                   "  Statusleiste * (unsichtbar)",
+                                   "Hilfe",
+                                   "  &Hilfe",
+                                   "  &Programminformationen"};
         QCOMPARE(zeilen, erwartet);
         QCOMPARE(p.fenster->Befehle().Seitehinzufgen1->statusTip(),
                  QStringLiteral("Eine Seite an aktueller Position hinzufügen..."));
@@ -148,14 +188,33 @@ private slots:
     void befehleDerAktionslisteGehoerenDemFenster() {
         Fensterprobe p;
         const QList<QAction*> fensteraktionen = p.fenster->actions();
-        for (const char* name :
-             {"aSchwarz", "aFett", "aKursiv", "SoundOn", "aTastenwiederholungstonOn", "ShiftTab",
-              "Kopieren", "Einfuegen", "Ausschneiden", "aWortanfang", "aWortende",
-              "Zeichen_loeschen_Backspace", "Seite_zurueck", "Seite_vor", "aSeite_hinzufuegen",
-              "aSeite_loeschen", "Leerzeichen_einfuegen", "Leerzeile_einfuegen",
-              "Zeichen_loeschen", "Zeile_loeschen", "aMarkieren_Wort", "aMarkieren_Zeile",
-              "aMarkieren_Absatz", "aMarkieren_Seite", "aMarkierung_ausschalten",
-              "aMarkierung_formatieren", "aMarkierung_loeschen"}) {
+        for (const char* name : {"aSchwarz",
+                                 "aFett",
+                                 "aKursiv",
+                                 "SoundOn",
+                                 "aTastenwiederholungstonOn",
+                                 "ShiftTab",
+                                 "Kopieren",
+                                 "Einfuegen",
+                                 "Ausschneiden",
+                                 "aWortanfang",
+                                 "aWortende",
+                                 "Zeichen_loeschen_Backspace",
+                                 "Seite_zurueck",
+                                 "Seite_vor",
+                                 "aSeite_hinzufuegen",
+                                 "aSeite_loeschen",
+                                 "Leerzeichen_einfuegen",
+                                 "Leerzeile_einfuegen",
+                                 "Zeichen_loeschen",
+                                 "Zeile_loeschen",
+                                 "aMarkieren_Wort",
+                                 "aMarkieren_Zeile",
+                                 "aMarkieren_Absatz",
+                                 "aMarkieren_Seite",
+                                 "aMarkierung_ausschalten",
+                                 "aMarkierung_formatieren",
+                                 "aMarkierung_loeschen"}) {
             auto* aktion = p.fenster->findChild<QAction*>(QLatin1String(name));
             QVERIFY2(aktion, name);
             QVERIFY2(fensteraktionen.contains(aktion), name);
@@ -173,9 +232,10 @@ private slots:
             bool laeuft;
             bool einmal;
         };
-        for (const Fall& f : {Fall{"Starttimer", 1, false, true}, Fall{"Anzeigetimer", 333, false, true},
-                              Fall{"Minutentimer", 60000, true, false},
-                              Fall{"Speichertimer", 300000, true, false}}) {
+        for (const Fall& f :
+             {Fall{"Starttimer", 1, false, true}, Fall{"Anzeigetimer", 333, false, true},
+              Fall{"Minutentimer", 60000, true, false},
+              Fall{"Speichertimer", 300000, true, false}}) {
             auto* zeitgeber = p.fenster->findChild<QTimer*>(QLatin1String(f.name));
             QVERIFY2(zeitgeber, f.name);
             QCOMPARE(zeitgeber->interval(), f.intervall);
@@ -240,7 +300,8 @@ private slots:
     void schlittenbildFolgtFarbbandUndSchnitt() {
         Fensterprobe p;
         auto* schlitten = p.finde<Schlitten>("schlitten");
-        QCOMPARE(schlitten->Sichtbares_Bild()->objectName(), QStringLiteral("Image_schwarz_standard"));
+        QCOMPARE(schlitten->Sichtbares_Bild()->objectName(),
+                 QStringLiteral("Image_schwarz_standard"));
         p.finde<QToolButton>("grau")->click();
         p.finde<QToolButton>("Fettkursiv")->click();
         QCOMPARE(schlitten->Sichtbares_Bild()->objectName(), QStringLiteral("Image_grau_fett"));

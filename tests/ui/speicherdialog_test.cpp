@@ -12,9 +12,9 @@
 
 #include "Boxantwort.h"
 #include "Fensterhilfen.h"
-#include "storage/logik/Dokumentdatei.h"
 #include "storage/Speicherbefehle.h"
 #include "storage/TSpeicherdialog_klein.h"
+#include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Speichertexte.h"
 
 namespace {

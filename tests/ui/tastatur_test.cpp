@@ -25,7 +25,7 @@ void Taste(QWidget* ziel, QEvent::Type art, Qt::Key taste, const QString& text =
 class TastaturTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void tippenSchlaegtZeichenAnUndZeichnetSieSofort() {
         Fensterprobe p;
         QTest::keyClicks(p.fenster.get(), QStringLiteral("abC"));
@@ -52,7 +52,8 @@ private slots:
         p.finde<QToolButton>("rot")->click();
         p.finde<QToolButton>("Fettkursiv")->click();
         QTest::keyClick(p.fenster.get(), 'x');
-        QCOMPARE(p.z.BuchstabenFeld(0, 0).attribut, Farbindex::rot | Attribut::Fett | Attribut::Kursiv);
+        QCOMPARE(p.z.BuchstabenFeld(0, 0).attribut,
+                 Farbindex::rot | Attribut::Fett | Attribut::Kursiv);
         p.finde<QToolButton>("rot")->click();  // no ribbon down: black
         QTest::keyClick(p.fenster.get(), 'y');
         QCOMPARE(p.z.BuchstabenFeld(0, 1).attribut, Attribut::Fett | Attribut::Kursiv);

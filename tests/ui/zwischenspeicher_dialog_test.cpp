@@ -92,11 +92,11 @@ class ZwischenspeicherDialogTest : public QObject {
                  QStringLiteral("Bitte Datei auswählen"));
         QCOMPARE(p.dialog.Pfad_Liste->toolTip(), QStringLiteral("Dateiname_Speichergrund_Uhrzeit"));
         QCOMPARE(p.dialog.Laden_Button->text(), QStringLiteral("Laden"));
-        QCOMPARE(p.eintraege(),
-                 (QStringList{"2013-01-31 14-05-09 Brief",
-                              "  2013-01-31 14-10-09 2013-01-31 14-05-09 Brief_Zwischenspeichern",
-                              "Ungespeichert",
-                              "  2013-01-31 14-10-14 Ungespeichert_Zeile loeschen"}));
+        QCOMPARE(
+            p.eintraege(),
+            (QStringList{"2013-01-31 14-05-09 Brief",
+                         "  2013-01-31 14-10-09 2013-01-31 14-05-09 Brief_Zwischenspeichern",
+                         "Ungespeichert", "  2013-01-31 14-10-14 Ungespeichert_Zeile loeschen"}));
         QVERIFY(p.dialog.Label1->text().isEmpty());
     }
 
@@ -120,8 +120,9 @@ class ZwischenspeicherDialogTest : public QObject {
         p.eintrag(QStringLiteral("2013-01-31 14-05-09"))->setExpanded(true);
         p.klick(p.eintrag(QStringLiteral("2013-01-31 14-10-09")));
         QCOMPARE(p.dialog.Auswahl(), p.brief);
-        QCOMPARE(p.dialog.windowTitle(),
-                 QStringLiteral("2013-01-31 14-10-09 2013-01-31 14-05-09 Brief_Zwischenspeichern.qxt"));
+        QCOMPARE(
+            p.dialog.windowTitle(),
+            QStringLiteral("2013-01-31 14-10-09 2013-01-31 14-05-09 Brief_Zwischenspeichern.qxt"));
         QCOMPARE(p.dialog.Label1->text(), QStringLiteral(" Brief_Zwischenspeichern"));
         p.dialog.Laden_Button->click();
         QCOMPARE(geladen.count(), 1);

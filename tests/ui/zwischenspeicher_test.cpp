@@ -11,8 +11,8 @@
 #include <QTreeWidgetItemIterator>
 
 #include "Fensterhilfen.h"
-#include "storage/logik/Dokumentdatei.h"
 #include "storage/TZwischenspeicher_Dialog.h"
+#include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Zwischenspeicher.h"
 #include "window/Schreibflaeche.h"
 
@@ -66,8 +66,9 @@ class ZwischenspeicherTest : public QObject {
         s.z().Speicherintervall = 120000;
         s.p->fenster->SpeichertimerTimer();
         QCOMPARE(timer->interval(), 120000);
-        QCOMPARE(s.dateien(),
-                 QStringList{"Ungespeichert/2013-01-31 14-10-09 Ungespeichert_Zwischenspeichern.qxt"});
+        QCOMPARE(
+            s.dateien(),
+            QStringList{"Ungespeichert/2013-01-31 14-10-09 Ungespeichert_Zwischenspeichern.qxt"});
         QVERIFY(s.knopf()->isEnabled());
 
         s.z().Speicherintervall = 0;
@@ -80,13 +81,16 @@ class ZwischenspeicherTest : public QObject {
     // Deleting a line of a saved document takes an interim save of the page before the line goes;
     // one that cannot be written is reported and the line stays.
     void zeileLoeschenSichertVorher() {
-        Sicherungsprobe s([](Zustand& z) { z.Dateiname = QStringLiteral("/heim/2013-01-31 14-05-09 Brief.qxt"); });
+        Sicherungsprobe s([](Zustand& z) {
+            z.Dateiname = QStringLiteral("/heim/2013-01-31 14-05-09 Brief.qxt");
+        });
         s.tippen(QStringLiteral("Hallo"));
         s.z().akt_Spalte = 0;
         s.p->fenster->Befehle().Zeile_loeschen->trigger();
         QCOMPARE(s.zeile(0, 5), QStringLiteral("     "));
         const QString datei = QStringLiteral(
-            "2013-01-31 14-05-09 Brief/2013-01-31 14-10-09 2013-01-31 14-05-09 Brief_Zeile loeschen.qxt");
+            "2013-01-31 14-05-09 Brief/2013-01-31 14-10-09 2013-01-31 14-05-09 Brief_Zeile "
+            "loeschen.qxt");
         QCOMPARE(s.dateien(), QStringList{datei});
         Zustand gesichert;
         QVERIFY(!Laden(gesichert, s.z().Temppfad + u'/' + datei));

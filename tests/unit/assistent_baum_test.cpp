@@ -105,8 +105,14 @@ TEST_F(Baumordner, UnlesbareNamenWerdenGenanntNichtVerschwiegen) {
         ASSERT_GE(fd, 0);
         ::close(fd);
     };
-    ASSERT_EQ(::mkdir((basis + "/Gr\xFC\xDF" "e").constData(), 0700), 0);
-    datei_roh("/Gr\xFC\xDF" "e/2013-01-01 00-00-00 Innen.qxt");
+    ASSERT_EQ(::mkdir((basis + "/Gr\xFC\xDF"
+                               "e")
+                          .constData(),
+                      0700),
+              0);
+    datei_roh(
+        "/Gr\xFC\xDF"
+        "e/2013-01-01 00-00-00 Innen.qxt");
     datei_roh("/2013-01-01 00-00-00 M\xFCller.qxt");
     datei_roh("/2013-01-01 00-00-00 M\xFCller.txt");
     ASSERT_EQ(::mkfifo((basis + "/2013-01-01 00-00-00 Rohr.qxt").constData(), 0600), 0);
@@ -119,16 +125,21 @@ TEST_F(Baumordner, UnlesbareNamenWerdenGenanntNichtVerschwiegen) {
     EXPECT_EQ(aus, (QStringList{"Briefe|F|Briefe",
                                 "  2013-01-01 00-00-00 Gut|D|Briefe/2013-01-01 00-00-00 Gut.qxt"}));
     unlesbar.sort();
-    EXPECT_EQ(unlesbar, (QStringList{tmp.path() + QString::fromUtf16(u"/2013-01-01 00-00-00 M\uFFFDller.qxt"),
-                                     tmp.path() + QString::fromUtf16(u"/Gr\uFFFD\uFFFDe")}));
+    EXPECT_EQ(unlesbar,
+              (QStringList{tmp.path() + QString::fromUtf16(u"/2013-01-01 00-00-00 M\uFFFDller.qxt"),
+                           tmp.path() + QString::fromUtf16(u"/Gr\uFFFD\uFFFDe")}));
 
     // The temporary folder cannot remove what it cannot name either.
-    for (const char* rest : {"/Gr\xFC\xDF" "e/2013-01-01 00-00-00 Innen.qxt",
-                             "/2013-01-01 00-00-00 M\xFCller.qxt",
-                             "/2013-01-01 00-00-00 M\xFCller.txt"}) {
+    for (const char* rest :
+         {"/Gr\xFC\xDF"
+          "e/2013-01-01 00-00-00 Innen.qxt",
+          "/2013-01-01 00-00-00 M\xFCller.qxt", "/2013-01-01 00-00-00 M\xFCller.txt"}) {
         EXPECT_EQ(::unlink((basis + rest).constData()), 0);
     }
-    EXPECT_EQ(::rmdir((basis + "/Gr\xFC\xDF" "e").constData()), 0);
+    EXPECT_EQ(::rmdir((basis + "/Gr\xFC\xDF"
+                               "e")
+                          .constData()),
+              0);
 }
 
 // A folder and a document of one name: the folder first, in the listing and after the sort.

@@ -55,8 +55,8 @@ TEST(BlattBerechnen, DieSchreibzeileBleibtStehenDasPapierWandert) {
 
 struct Zeilenabstandsfall {
     int Zeilenabstand;
-    int Blatt_oben;    // with akt_Zeile 0 in an 800-pixel panel
-    int waagen_oben;   // F = 13
+    int Blatt_oben;   // with akt_Zeile 0 in an 800-pixel panel
+    int waagen_oben;  // F = 13
 };
 
 class Zeilenabstand : public ::testing::TestWithParam<Zeilenabstandsfall> {};
@@ -75,14 +75,14 @@ TEST_P(Zeilenabstand, LegtBlattUndFuehrungsschieneFest) {
 }
 
 // M = 400, O = 103, one line 20.6 px: T(22.66) = 22 with the tenth, T(20.6) = 20 without.
-INSTANTIATE_TEST_SUITE_P(
-    Faelle, Zeilenabstand,
-    ::testing::Values(Zeilenabstandsfall{100, 275, 400 - 1}, Zeilenabstandsfall{125, 275, 400 - 6},
-                      Zeilenabstandsfall{150, 275, 400 - 12},
-                      Zeilenabstandsfall{200, 277, 400 - 20}),
-    [](const ::testing::TestParamInfo<Zeilenabstandsfall>& fall) {
-        return "Prozent" + std::to_string(fall.param.Zeilenabstand);
-    });
+INSTANTIATE_TEST_SUITE_P(Faelle, Zeilenabstand,
+                         ::testing::Values(Zeilenabstandsfall{100, 275, 400 - 1},
+                                           Zeilenabstandsfall{125, 275, 400 - 6},
+                                           Zeilenabstandsfall{150, 275, 400 - 12},
+                                           Zeilenabstandsfall{200, 277, 400 - 20}),
+                         [](const ::testing::TestParamInfo<Zeilenabstandsfall>& fall) {
+                             return "Prozent" + std::to_string(fall.param.Zeilenabstand);
+                         });
 
 TEST(BlattBerechnen, UnbekannterZeilenabstandLaesstBlattUndSchieneStehen) {
     Zustand z = Standardzustand();

@@ -44,12 +44,12 @@ TEST(ZeichenZaehlen, ZaehltBelegteZellenNurDerAktuellenSeite) {
     Zustand z = Standardzustand();
     z.Seitenanzahl = 2;
     z.BuchstabenFeld.neu(2 * 65, 61);
-    Schreibe(z, 0, 0, "abc");                 // page 1
-    Schreibe(z, 64, 58, "xyz");               // last line of page 1
-    Schreibe(z, 65, 0, "Haus");               // first line of page 2
-    Schreibe(z, 129, 60, "!");                // last cell of page 2
-    z.BuchstabenFeld(66, 3) = {u' ', 2};      // a coloured blank is free
-    z.XFeld[1] = {u'/', 0, 1, 0, 2};          // overstrikes count for nothing
+    Schreibe(z, 0, 0, "abc");             // page 1
+    Schreibe(z, 64, 58, "xyz");           // last line of page 1
+    Schreibe(z, 65, 0, "Haus");           // first line of page 2
+    Schreibe(z, 129, 60, "!");            // last cell of page 2
+    z.BuchstabenFeld(66, 3) = {u' ', 2};  // a coloured blank is free
+    z.XFeld[1] = {u'/', 0, 1, 0, 2};      // overstrikes count for nothing
 
     z.akt_Seite = 1;
     Zeichen_zaehlen(z);
@@ -68,7 +68,8 @@ TEST(DokumentNeuWerte, KapazitaetIstProduktDerHoechstenIndizes) {
 }
 
 TEST(Attribut, KodierungDerBits) {
-    const std::uint8_t a = Farbindex::Orange | Attribut::Fett | Attribut::Kursiv | Attribut::Markiert;
+    const std::uint8_t a =
+        Farbindex::Orange | Attribut::Fett | Attribut::Kursiv | Attribut::Markiert;
     EXPECT_EQ(a, 7 + 8 + 16 + 32);
     EXPECT_EQ(a & Attribut::Farbmaske, 7);
     EXPECT_EQ(RGB(250, 142, 14), 0x000E8EFAu);

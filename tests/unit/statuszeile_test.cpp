@@ -34,9 +34,9 @@ TEST(Bearbeitungszeit, UhrZaehltMinutenUndStunden) {
         int std, min;
         const char* danach;
     };
-    for (const Fall f : {Fall{1, 59, "Bearbeitungszeit: 02:00"}, Fall{0, 0, "Bearbeitungszeit: 00:01"},
-                         Fall{9, 8, "Bearbeitungszeit: 09:09"},
-                         Fall{99, 59, "Bearbeitungszeit: 100:00"}}) {
+    for (const Fall f :
+         {Fall{1, 59, "Bearbeitungszeit: 02:00"}, Fall{0, 0, "Bearbeitungszeit: 00:01"},
+          Fall{9, 8, "Bearbeitungszeit: 09:09"}, Fall{99, 59, "Bearbeitungszeit: 100:00"}}) {
         Zustand z;
         z.Bearbeitungszeit_Std = f.std;
         z.Bearbeitungszeit_Min = f.min;

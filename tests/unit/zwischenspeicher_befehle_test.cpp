@@ -28,7 +28,8 @@ TEST(ZwischenspeichernVorDemBefehl, OhneSicherungLaeuftKeinBefehl) {
         Rekorder r(z);
         r.Zwischenspeichern_gelingt = false;
         f.befehl(z, r);
-        EXPECT_EQ(r.Protokoll, std::vector<std::string>{std::string("Zwischenspeichern: ") + f.grund})
+        EXPECT_EQ(r.Protokoll,
+                  std::vector<std::string>{std::string("Zwischenspeichern: ") + f.grund})
             << f.grund;
         EXPECT_EQ(Zeilentext(z, 2), "Hallo Welt") << f.grund;
         EXPECT_EQ(Zeilentext(z, 3), "unten") << f.grund;

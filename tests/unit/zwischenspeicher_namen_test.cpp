@@ -21,7 +21,8 @@ TEST(Zwischenspeichernamen, OrdnerUndDateiNachDokumentZeitUndGrund) {
         QString dateiname, grund, erwartet;
     };
     const Fall faelle[] = {
-        {Brief, {},
+        {Brief,
+         {},
          "/2013-01-31 14-05-09 Brief/2013-01-31 14-10-09 2013-01-31 14-05-09 "
          "Brief_Zwischenspeichern.qxt"},
         {Brief, "Zeile loeschen",
@@ -48,7 +49,8 @@ TEST(Zwischenspeichernamen, KurznameAbDemVierzigstenZeichenOhneEndung) {
               " Brief_Zwischenspeichern");
     EXPECT_EQ(Zwischenspeicher_Kurzname(Zwischenspeicher_Datei(Temp, {}, Tick, "X")),
               "");  // 37 characters in all: nothing from the 40th on
-    EXPECT_EQ(Zwischenspeicher_Kurzname(Temp + "/a/2013-01-31 14-10-09 Ungespeichert_Zwischenspeichern.qxt"),
+    EXPECT_EQ(Zwischenspeicher_Kurzname(
+                  Temp + "/a/2013-01-31 14-10-09 Ungespeichert_Zwischenspeichern.qxt"),
               "henspeichern");
 }
 

@@ -18,10 +18,14 @@ struct Verzeichniseintrag {
 
 Art Art_von(const dirent& e, const QByteArray& pfad) {
     switch (e.d_type) {
-    case DT_DIR: return Art::Ordner;
-    case DT_REG: return Art::Datei;
-    case DT_UNKNOWN: break;
-    default: return Art::Anderes;  // links, pipes, devices, sockets
+        case DT_DIR:
+            return Art::Ordner;
+        case DT_REG:
+            return Art::Datei;
+        case DT_UNKNOWN:
+            break;
+        default:
+            return Art::Anderes;  // links, pipes, devices, sockets
     }
     struct stat info {};
     if (::lstat(pfad.constData(), &info) != 0) return Art::Anderes;

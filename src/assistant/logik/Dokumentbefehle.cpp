@@ -10,8 +10,8 @@
 #include <cerrno>
 
 #include "Dokumenttexte.h"
-#include "storage/logik/Ordner.h"
 #include "storage/logik/Dokumentnamen.h"
+#include "storage/logik/Ordner.h"
 
 namespace {
 const QString Dokumentendung = QStringLiteral(".qxt");

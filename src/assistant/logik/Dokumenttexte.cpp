@@ -93,6 +93,7 @@ QString Meldung_Namen_unlesbar(const QStringList& pfade) {
     if (pfade.size() > hoechstens) {
         text += QStringLiteral("\nund %1 weitere").arg(pfade.size() - hoechstens);
     }
-    return text + QStringLiteral("\nBitte benennen Sie sie mit der Dateiverwaltung Ihres "
-                                 "Systems um.");
+    return text + QStringLiteral(
+                      "\nBitte benennen Sie sie mit der Dateiverwaltung Ihres "
+                      "Systems um.");
 }

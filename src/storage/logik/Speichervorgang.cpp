@@ -3,12 +3,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "Dokumentdatei.h"
 #include "Dokumentnamen.h"
+#include "Ordner.h"
 #include "Speichertexte.h"
 #include "model/Dokument.h"
 #include "model/Zustand.h"
-#include "Dokumentdatei.h"
-#include "Ordner.h"
 
 namespace {
 // A dated file in `ordner`, or the error when every second of the next hour is taken.

@@ -19,8 +19,7 @@ QString Zwischenspeicher_Ordner(const QString& temppfad, const QString& dateinam
 
 QString Zwischenspeicher_Datei(const QString& temppfad, const QString& dateiname,
                                const QDateTime& jetzt, const QString& grund) {
-    const QString anhang =
-        grund.isEmpty() ? QStringLiteral("_Zwischenspeichern") : u'_' + grund;
+    const QString anhang = grund.isEmpty() ? QStringLiteral("_Zwischenspeichern") : u'_' + grund;
     return Zwischenspeicher_Ordner(temppfad, dateiname) + u'/' + Datum_Zeit_Teil(jetzt) +
            Zwischenspeicher_Dokumentteil(dateiname) + anhang + QStringLiteral(".qxt");
 }

@@ -4,7 +4,8 @@
 // They are the undo of those commands and the rescue after a crash. Each document has a folder of
 // its own, named like its file without the extension ("Ungespeichert" while it has none):
 //
-//   Temp/2013-01-31 14-05-09 Brief/2013-01-31 14-10-09 2013-01-31 14-05-09 Brief_Zwischenspeichern.qxt
+//   Temp/2013-01-31 14-05-09 Brief/2013-01-31 14-10-09 2013-01-31 14-05-09
+//   Brief_Zwischenspeichern.qxt
 //
 // The date and time part of the moment comes first, then the document part, then "_" and the
 // reason ("_Zwischenspeichern" for the timer). A save of the same second and reason replaces the
