@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything and runs every test: the unit tests, the window
-# tests (offscreen), the sound test against a PulseAudio null sink, and the unit tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Installs what is missing, checks that every source is formatted, builds everything and runs
+# every test: the unit tests, the window tests (offscreen), the sound test against a PulseAudio
+# null sink, and the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/setup.sh
+bash scripts/format_pruefen.sh
 source scripts/tonserver.sh
 Tonserver_starten
 
