@@ -32,6 +32,10 @@ class Assistentrahmen {
     // Hides the assistant and shows the typewriter window, which carries out the job the state
     // names.
     virtual void Schreibmaschine_zeigen() = 0;
+    // Rebuilds the document tree and selects the remembered entry again.
+    virtual void Reset_Tabs() = 0;
+    // Both template choosers list the template folder again, "A4 Standard" chosen.
+    virtual void Vorlagenlisten_einlesen() = 0;
 
   protected:
     ~Assistentrahmen() = default;

@@ -17,6 +17,7 @@
 #include "assistant/Bedienelemente.h"
 #include "assistant/TDokumentseite.h"
 #include "assistant/TEinstellungsseite.h"
+#include "assistant/TVorlageneditor.h"
 #include "assistant/TVorlagenseite.h"
 #include "model/Zustand.h"
 #include "storage/logik/Speicherstart.h"
@@ -85,25 +86,27 @@ void TAssistent::Fenster_aufbauen() {
     rahmen->setContentsMargins(4, 4, 4, 4);
     rahmen->addWidget(RegisterFeld_);
 
-    auto* vorlage_erstellen = new QWidget;
-    vorlage_erstellen->setObjectName(QStringLiteral("Vorlage_erstellen_Inhalt"));
     Einstellungsseite_ = new TEinstellungsseite(z_, ton_, nullptr);
     Dokumentseite_ = new TDokumentseite(z_, *this, nullptr);
     Vorlagenseite_ = new TVorlagenseite(z_, *this, nullptr);
+    Vorlageneditor_ = new TVorlageneditor(z_, *this, nullptr);
 
     const struct {
         const char* name;
         QString titel;
         QWidget* inhalt;
         const char* knopf;
+        QWidget* rechts;
     } seiten[] = {
-        {"VorhandeneDokumente", QStringLiteral("Dokumente"), Dokumentseite_, "Button2"},
-        {"NeueDokumente", QStringLiteral("Vorlagenverwaltung"), Vorlagenseite_, "btAbbrechen"},
-        {"VorlageErstellen", QStringLiteral("Vorlage erstellen"), vorlage_erstellen, "Button1"},
-        {"Einstellungen", QStringLiteral("Einstellungen"), Einstellungsseite_, "Button3"},
+        {"VorhandeneDokumente", QStringLiteral("Dokumente"), Dokumentseite_, "Button2", nullptr},
+        {"NeueDokumente", QStringLiteral("Vorlagenverwaltung"), Vorlagenseite_, "btAbbrechen",
+         Vorlagenseite_->btDeleteVorlage()},
+        {"VorlageErstellen", QStringLiteral("Vorlage erstellen"), Vorlageneditor_, "Button1",
+         nullptr},
+        {"Einstellungen", QStringLiteral("Einstellungen"), Einstellungsseite_, "Button3", nullptr},
     };
     for (const auto& s : seiten) {
-        QWidget* seite = Seite_mit_Leiste(s.inhalt, s.knopf);
+        QWidget* seite = Seite_mit_Leiste(s.inhalt, s.knopf, s.rechts);
         seite->setObjectName(QLatin1String(s.name));
         seite->setAccessibleName(s.titel);
         RegisterFeld_->addTab(seite, s.titel);
@@ -111,7 +114,7 @@ void TAssistent::Fenster_aufbauen() {
 }
 
 // The page's content above the bar with "Programm beenden".
-QWidget* TAssistent::Seite_mit_Leiste(QWidget* inhalt, const char* knopfname) {
+QWidget* TAssistent::Seite_mit_Leiste(QWidget* inhalt, const char* knopfname, QWidget* rechts) {
     auto* seite = new QWidget;
     auto* spalte = new QVBoxLayout(seite);
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -128,6 +131,10 @@ QWidget* TAssistent::Seite_mit_Leiste(QWidget* inhalt, const char* knopfname) {
     connect(beenden, &QPushButton::clicked, this, &TAssistent::btAbbrechenClick);
     zeile->addWidget(beenden);
     zeile->addStretch(1);
+    if (rechts) {
+        rechts->setParent(leiste);
+        zeile->addWidget(rechts);
+    }
     spalte->addWidget(leiste);
     return seite;
 }
@@ -216,10 +223,7 @@ void TAssistent::RegisterFeldChanging(int verlassen) {
         Dokumentseite_->Position_merken();
     } else if (verlassen == Reiter_Vorlage_erstellen) {
         // A template saved in the editor is listed in both choosers from now on.
-        Vorlagenseite_->Vorlagen_einlesen();
-        Anzeige_Updaten();
-        Dokumentseite_->Vorlagen_einlesen();
-        Anzeige_Updaten();
+        Vorlagenlisten_einlesen();
     }
 }
 
@@ -270,6 +274,13 @@ void TAssistent::Mit_Vorlage_beginnen() {
     if (z_.Vorlagenname.isEmpty() || Vorlagenseite_->Vorlage().isEmpty()) return;
     z_.Auftrag = {.Laden = false, .Vorlage = true, .Neu = false};
     Schreibmaschine_zeigen();
+}
+
+void TAssistent::Vorlagenlisten_einlesen() {
+    Vorlagenseite_->Vorlagen_einlesen();
+    Anzeige_Updaten();
+    Dokumentseite_->Vorlagen_einlesen();
+    Anzeige_Updaten();
 }
 
 void TAssistent::Schreibmaschine_zeigen() {

@@ -26,6 +26,7 @@ class QTreeWidgetItem;
 class Soundausgabe;
 class TDokumentseite;
 class TEinstellungsseite;
+class TVorlageneditor;
 class TVorlagenseite;
 struct Zustand;
 
@@ -51,7 +52,7 @@ class TAssistent : public QWidget, private Assistentrahmen {
     void Ohne_Fragen_beenden(bool dokument_offen);
 
     // The page "Dokumente" (TDokumentseite) does these.
-    void Reset_Tabs();
+    void Reset_Tabs() override;
     void setButtons_Dokumente();
     QTreeWidgetItem* TreeItemSuchen(const QString& text) const;
 
@@ -77,7 +78,9 @@ class TAssistent : public QWidget, private Assistentrahmen {
 
   private:
     void Fenster_aufbauen();
-    QWidget* Seite_mit_Leiste(QWidget* inhalt, const char* knopfname);
+    // The page's content above the bar with "Programm beenden" at its left end and, when given,
+    // `rechts` at its right end.
+    QWidget* Seite_mit_Leiste(QWidget* inhalt, const char* knopfname, QWidget* rechts = nullptr);
 
     void FormCreate(const Ordnerquellen& quellen);
     void FormShow();
@@ -95,6 +98,7 @@ class TAssistent : public QWidget, private Assistentrahmen {
     QDateTime Jetzt() override;
     void Mit_Vorlage_beginnen() override;
     void Schreibmaschine_zeigen() override;
+    void Vorlagenlisten_einlesen() override;
 
     Zustand& z_;
     Soundausgabe& ton_;
@@ -108,4 +112,5 @@ class TAssistent : public QWidget, private Assistentrahmen {
     TDokumentseite* Dokumentseite_ = nullptr;
     TVorlagenseite* Vorlagenseite_ = nullptr;
     TEinstellungsseite* Einstellungsseite_ = nullptr;
+    TVorlageneditor* Vorlageneditor_ = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "TVorlagenseite.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
@@ -12,7 +13,10 @@
 #include "assistant/Assistentrahmen.h"
 #include "assistant/Bedienelemente.h"
 #include "assistant/TVorlagenwahl.h"
+#include "assistant/logik/Dokumenttexte.h"
 #include "assistant/logik/Vorlagenbeschreibung.h"
+#include "assistant/logik/Vorlageneditor.h"
+#include "assistant/logik/Vorlagenliste.h"
 #include "model/Zustand.h"
 #include "storage/logik/Vorlage.h"
 
@@ -102,6 +106,10 @@ TVorlagenseite::TVorlagenseite(Zustand& z, Assistentrahmen& rahmen, QWidget* par
     connect(Vorlagen_Box_, &QComboBox::currentIndexChanged, this,
             &TVorlagenseite::Vorlagen_BoxChange);
     connect(btFehlerbehebung_, &QPushButton::clicked, this, &TVorlagenseite::btFehlerbehebungClick);
+
+    btDeleteVorlage_ =
+        Knopf("btDeleteVorlage", QString::fromUtf8("Vorlage löschen"), QString(), this);
+    connect(btDeleteVorlage_, &QPushButton::clicked, this, &TVorlagenseite::btDeleteVorlageClick);
 }
 
 void TVorlagenseite::Anzeige_Updaten() {
@@ -147,4 +155,28 @@ void TVorlagenseite::btFehlerbehebungClick() {
         return;
     }
     rahmen_.Mit_Vorlage_beginnen();
+}
+
+void TVorlagenseite::btDeleteVorlageClick() {
+    const QString name = z_.Vorlagenname;
+    if (name == Standardvorlage) {
+        rahmen_.Melden(Meldung_Standardvorlage_bleibt);
+    } else if (!name.isEmpty() && !Vorlagen_Box_->currentText().isEmpty()) {
+        if (rahmen_.Fragen(QMessageBox::Information, Frage_Vorlage_loeschen(name),
+                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel) !=
+            QMessageBox::Yes) {
+            return;
+        }
+        const QString datei = QDir(z_.Vorlagenpfad).filePath(name + QStringLiteral(".qxv"));
+        QFile vorlage(datei);
+        // Nothing is taken for deleted that is not: the user hears why it stays.
+        if (!vorlage.remove()) {
+            rahmen_.Melden(
+                Meldung_nicht_geloescht(QDir::toNativeSeparators(datei), vorlage.errorString()));
+        }
+        rahmen_.Vorlagenlisten_einlesen();
+        z_.Vorlagenname = Standardvorlage;
+    }
+    rahmen_.Anzeige_Updaten();
+    rahmen_.Reset_Tabs();
 }

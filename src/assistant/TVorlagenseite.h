@@ -1,7 +1,8 @@
 #pragma once
 // The assistant's page "Vorlagenverwaltung": the template chooser, the chosen template's
-// description, its format and font previews, and the way back to the interim saves of a run
-// that did not end normally ("Fehlerbehandlung"). Choosing a template loads it into the state.
+// description, its format and font previews, the way back to the interim saves of a run that
+// did not end normally ("Fehlerbehandlung"), and the deletion of a template. Choosing a template
+// loads it into the state.
 
 #include <QWidget>
 
@@ -27,10 +28,13 @@ class TVorlagenseite : public QWidget {
     QString Vorlage() const;
     // "Fehlerbehandlung" is offered only after a run that did not end normally.
     void Fehlerbehandlung_anbieten(bool anbieten);
+    // "Vorlage löschen", which the window puts at the right end of the page's bottom bar.
+    QPushButton* btDeleteVorlage() const { return btDeleteVorlage_; }
 
   public slots:
     void Vorlagen_BoxChange();
     void btFehlerbehebungClick();
+    void btDeleteVorlageClick();
 
   private:
     Zustand& z_;
@@ -40,4 +44,5 @@ class TVorlagenseite : public QWidget {
     QFrame* ShowPanel_;
     QPlainTextEdit* Memo2_;
     QPushButton* btFehlerbehebung_;
+    QPushButton* btDeleteVorlage_;
 };
