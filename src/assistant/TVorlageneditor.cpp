@@ -104,6 +104,7 @@ TVorlageneditor::TVorlageneditor(Zustand& z, Assistentrahmen& rahmen, QWidget* p
     Memo3_->setReadOnly(true);
     Memo3_->setLineWrapMode(QPlainTextEdit::NoWrap);
     Memo3_->setFixedHeight(80);
+    Memo3_->setMinimumWidth(220);
     rechts->addWidget(Beschriftung(QStringLiteral("Zeichensatzvorschau"), Memo3_, this));
     rechts->addWidget(Memo3_);
     rechts->addStretch(1);
@@ -113,6 +114,7 @@ TVorlageneditor::TVorlageneditor(Zustand& z, Assistentrahmen& rahmen, QWidget* p
     rechts->addWidget(Vorlage_Speichern_Button_);
     raster->addLayout(rechts, 0, 2, 2, 1);
     raster->setRowStretch(2, 1);
+    raster->setColumnStretch(2, 1);
 
     // The preview shows the initial font before anything is chosen; the state is not touched.
     QFont vorschau = Memo3_->font();
