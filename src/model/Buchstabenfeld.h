@@ -3,6 +3,7 @@
 // so a page is one contiguous block of rows.
 
 #include <cassert>
+#include <cstddef>
 #include <vector>
 
 #include "Strukturen.h"
@@ -32,9 +33,29 @@ class TBuchstabenFeld {
 
     const std::vector<TBuchstabe>& Zellen() const { return zellen_; }
 
+    // Puts `anzahl` rows of free cells before row `vor` (at the end when it is Zeilen()); the
+    // rows from there on move down as one block.
+    void Zeilen_einfuegen(int vor, int anzahl) {
+        assert(vor >= 0 && vor <= zeilen_ && anzahl >= 0);
+        zellen_.insert(zellen_.begin() + static_cast<std::ptrdiff_t>(index_oder_ende(vor)),
+                       static_cast<std::size_t>(anzahl) * static_cast<std::size_t>(spalten_),
+                       TBuchstabe{});
+        zeilen_ += anzahl;
+    }
+    // Removes `anzahl` rows from row `ab` on; the rows after them move up as one block.
+    void Zeilen_entfernen(int ab, int anzahl) {
+        assert(ab >= 0 && anzahl >= 0 && ab + anzahl <= zeilen_);
+        const auto anfang = zellen_.begin() + static_cast<std::ptrdiff_t>(index_oder_ende(ab));
+        zellen_.erase(anfang, anfang + static_cast<std::ptrdiff_t>(anzahl) * spalten_);
+        zeilen_ -= anzahl;
+    }
+
     bool operator==(const TBuchstabenFeld&) const = default;
 
   private:
+    std::size_t index_oder_ende(int zeile) const {
+        return static_cast<std::size_t>(zeile) * static_cast<std::size_t>(spalten_);
+    }
     std::size_t index(int zeile, int spalte) const {
         assert(zeile >= 0 && zeile < zeilen_ && spalte >= 0 && spalte < spalten_);
         return static_cast<std::size_t>(zeile) * static_cast<std::size_t>(spalten_) +

@@ -31,6 +31,7 @@
 #include "window/logik/Cursorbefehle.h"
 #include "window/logik/Loeschen_Einfuegen.h"
 #include "window/logik/Mausposition.h"
+#include "window/logik/Seiten.h"
 #include "window/logik/Tastatur.h"
 
 namespace {
@@ -150,6 +151,26 @@ void TTastrolix::Befehle_verbinden() {
     knopf(Bedienbereich_->Knoepfe().SpeedButton5, ::Zeichen_loeschen);
     knopf(Bedienbereich_->Knoepfe().SpeedButton7, ::Leerzeile_einfuegen);
     knopf(Bedienbereich_->Knoepfe().SpeedButton8, ::Zeile_loeschen);
+
+    // Pages: the menu entries and buttons run the commands; only the delete button asks first.
+    befehl(a_.aSeite_hinzufuegen, aSeite_hinzufuegen);
+    befehl(a_.aSeite_loeschen, aSeite_loeschen);
+    befehl(a_.Seite_vor, Seite_vor);
+    befehl(a_.Seite_zurueck, Seite_zurueck);
+    for (auto [eintrag, aktion] :
+         {std::pair{a_.Seitehinzufgen1, a_.aSeite_hinzufuegen},
+          std::pair{a_.seitelschen1, a_.aSeite_loeschen}, std::pair{a_.Vorblaettern, a_.Seite_vor},
+          std::pair{a_.Zurueckblaettern, a_.Seite_zurueck}}) {
+        connect(eintrag, &QAction::triggered, aktion, &QAction::trigger);
+    }
+    const Werkzeugknoepfe& b = Bedienbereich_->Knoepfe();
+    for (auto [geklickt, aktion] : {std::pair{b.Seiten_plus_Button, a_.aSeite_hinzufuegen},
+                                    std::pair{b.Seitenwechsel_plus, a_.Seite_vor},
+                                    std::pair{b.Seitenwechsel_minus, a_.Seite_zurueck}}) {
+        connect(geklickt, &QToolButton::clicked, aktion, &QAction::trigger);
+    }
+    connect(b.Seiten_minus_Button, &QToolButton::clicked, this,
+            &TTastrolix::Seiten_minus_ButtonClick);
 
     // Only the user's click switches insert mode; "TXT" lets "M" come up without changing it.
     connect(
@@ -343,8 +364,23 @@ void TTastrolix::Dokument_neu() {
     a_.TastenwiederholungstonEin->setChecked(z_.Tastenwiederholungston);
     Dokument_neu_Werte(z_);
     UpdateStatusPanel();
-    b.Seitenwechsel_minus->setEnabled(z_.akt_Seite != 1);
+    Seitensteuerung_aktualisieren();
+}
+
+void TTastrolix::Seitensteuerung_aktualisieren() {
+    const Werkzeugknoepfe& b = Bedienbereich_->Knoepfe();
     b.Seitenwechsel_plus->setEnabled(z_.akt_Seite != z_.Seitenanzahl);
+    a_.Vorblaettern->setEnabled(z_.akt_Seite < z_.Seitenanzahl);
+    b.Seitenwechsel_minus->setEnabled(z_.akt_Seite != 1);
+    a_.Zurueckblaettern->setEnabled(z_.akt_Seite > 1);
+    b.Seiten_minus_Button->setEnabled(z_.Seitenanzahl != 1);
+}
+
+void TTastrolix::Seiten_minus_ButtonClick() {
+    if (Meldungsbox(QMessageBox::Information, Frage_Seite_loeschen(z_.akt_Seite),
+                    QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
+        aSeite_loeschen(z_, *this);
+    }
 }
 
 void TTastrolix::showEvent(QShowEvent* ereignis) {
@@ -402,13 +438,7 @@ void TTastrolix::FormShow() {
         z_.Seitenanzahl = 1;
         Dokument_neu();
     }
-    const bool weiter = z_.akt_Seite < z_.Seitenanzahl;
-    a_.Vorblaettern->setEnabled(weiter);
-    Bedienbereich_->Knoepfe().Seitenwechsel_plus->setEnabled(weiter);
-    const bool zurueck = z_.akt_Seite != 1;
-    Bedienbereich_->Knoepfe().Seitenwechsel_minus->setEnabled(zurueck);
-    a_.Zurueckblaettern->setEnabled(zurueck);
-    Bedienbereich_->Knoepfe().Seiten_minus_Button->setEnabled(z_.Seitenanzahl != 1);
+    Seitensteuerung_aktualisieren();
     a_.Soundanaus1->setChecked(!z_.Sound_an);
     Bedienbereich_->Knoepfe().ZS_Laden_Button->setEnabled(false);
     z_.Schliessen_nach_Speichern = false;
@@ -455,12 +485,7 @@ void TTastrolix::ZS_Laden_ButtonClick() {
 }
 
 void TTastrolix::Zwischenspeicher_geladen() {
-    const bool weiter = z_.akt_Seite < z_.Seitenanzahl;
-    Bedienbereich_->Knoepfe().Seitenwechsel_plus->setEnabled(weiter);
-    a_.Vorblaettern->setEnabled(weiter);
-    const bool zurueck = z_.akt_Seite > 1;
-    Bedienbereich_->Knoepfe().Seitenwechsel_minus->setEnabled(zurueck);
-    a_.Zurueckblaettern->setEnabled(zurueck);
+    Seitensteuerung_aktualisieren();
     z_.Anzeige_Zeile = z_.Anzeige_Spalte = z_.Anzeige_Seite = z_.Anzeige_Zeichen = true;
     // The sheet blanks as for a new sheet and comes back with the restored page.
     Sheet_verbergen();

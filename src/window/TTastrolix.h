@@ -44,11 +44,12 @@ class TTastrolix : public QMainWindow, public Rueckmeldung {
     void bewegeschlitten() override;
     void UpdateStatusPanel() override;
     bool Zwischenspeichern(const QString& grund) override;
+    void Seitensteuerung_aktualisieren() override;
+    // Blanks the sheet for a page change; it comes back after a third of a second.
+    void Seitenwechsel() override;
 
     // Brings buttons, menus and status line in line with the document now in memory.
     void Dokument_neu();
-    // Blanks the sheet for a page change; it comes back after a third of a second.
-    void Seitenwechsel();
 
     const Aktionen& Befehle() const { return a_; }
 
@@ -80,6 +81,8 @@ class TTastrolix : public QMainWindow, public Rueckmeldung {
     void Laustaerke1Click();
     void SpeichertimerTimer();
     void ZS_Laden_ButtonClick();
+    // The delete button asks before the current page goes.
+    void Seiten_minus_ButtonClick();
 
   protected:
     void showEvent(QShowEvent* ereignis) override;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/Blattgeometrie.h"
+#include "model/Dokument.h"
 #include "model/Statuszeile.h"
 #include "model/Zustand.h"
 #include "window/logik/Rueckmeldung.h"
@@ -79,6 +80,11 @@ class Rekorder : public Rueckmeldung {
     bool Zwischenspeichern(const QString& grund) override {
         Protokoll.push_back("Zwischenspeichern: " + grund.toStdString());
         return Zwischenspeichern_gelingt;
+    }
+    void Seitensteuerung_aktualisieren() override { Protokoll.push_back("Seitensteuerung"); }
+    void Seitenwechsel() override {
+        Protokoll.push_back("Seitenwechsel");
+        Zeichen_zaehlen(z_);
     }
 
   private:

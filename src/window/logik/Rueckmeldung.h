@@ -37,4 +37,9 @@ class Rueckmeldung {
     // only asked for when the document has a file name. False when it could not be written: the
     // window has shown why, and the command does not run, so it can always be undone.
     virtual bool Zwischenspeichern(const QString& grund) = 0;
+    // Enable the page buttons and menu entries for the current page and page count.
+    virtual void Seitensteuerung_aktualisieren() = 0;
+    // The page changed: the sheet blanks for a moment as a new sheet is put in, the page's
+    // characters are counted and the whole status line is refreshed.
+    virtual void Seitenwechsel() = 0;
 };
