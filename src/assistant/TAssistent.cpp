@@ -19,6 +19,7 @@
 #include "assistant/TEinstellungsseite.h"
 #include "assistant/TVorlageneditor.h"
 #include "assistant/TVorlagenseite.h"
+#include "model/Zeilenumbruch.h"
 #include "model/Zustand.h"
 #include "storage/logik/Speicherstart.h"
 
@@ -48,7 +49,9 @@ TAssistent::TAssistent(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quell
       ton_(ton) {
     Meldungsbox = [this](QMessageBox::Icon art, const QString& text,
                          QMessageBox::StandardButtons knoepfe) {
-        QMessageBox box(art, QStringLiteral("PC-Tastrolix"), text, knoepfe, this);
+        // A text stored with LF CR shows one line break, not a break and an empty line.
+        QMessageBox box(art, QStringLiteral("PC-Tastrolix"), Zeilenumbrueche_zeigen(text), knoepfe,
+                        this);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     };
     Eingabe = [this](const Eingabefrage& frage) -> std::optional<QString> {

@@ -18,6 +18,7 @@
 #include "model/Blattgeometrie.h"
 #include "model/Dokument.h"
 #include "model/Statuszeile.h"
+#include "model/Zeilenumbruch.h"
 #include "model/Zustand.h"
 #include "sound/TSoundeinstellungen.h"
 #include "sound/logik/Soundregeln.h"
@@ -47,7 +48,9 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     setMinimumSize(900, 560);
     Meldungsbox = [this](QMessageBox::Icon art, const QString& text,
                          QMessageBox::StandardButtons knoepfe) {
-        QMessageBox box(art, QStringLiteral("PC-Tastrolix"), text, knoepfe, this);
+        // A text stored with LF CR shows one line break, not a break and an empty line.
+        QMessageBox box(art, QStringLiteral("PC-Tastrolix"), Zeilenumbrueche_zeigen(text), knoepfe,
+                        this);
         return static_cast<QMessageBox::StandardButton>(box.exec());
     };
     QPalette silber = palette();

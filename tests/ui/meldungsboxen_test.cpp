@@ -2,6 +2,7 @@
 // only where the message is an error of the file layer or a question that asks with one.
 
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 
 #include "Fensterhilfen.h"
@@ -61,6 +62,35 @@ class MeldungsboxenTest : public QObject {
             QCOMPARE(boxen[0].text, f.meldung);
             QCOMPARE(boxen[0].art, QMessageBox::NoIcon);
         }
+    }
+
+    // A text stored with LF CR shows one line break in the window's real box, not a break and
+    // an empty line.
+    void echteBoxZeigtEinenZeilenumbruch() {
+        // The window with its own boxes, not the recorder of the other tests.
+        Zustand z;
+        Standardseite_einrichten(z);
+        z.Auftrag.Neu = true;
+        Soundrecorder ton;
+        TTastrolix fenster(z, ton);
+        fenster.show();
+        fenster.Befehle().Seitehinzufgen1->trigger();
+        QString gezeigt;
+        QMessageBox::Icon art = QMessageBox::NoIcon;
+        QTimer::singleShot(50, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            gezeigt = box->text();
+            art = box->icon();
+            box->button(QMessageBox::No)->click();
+        });
+        fenster.findChild<QToolButton*>("Seiten_minus_Button")->click();
+        QCOMPARE(gezeigt,
+                 QString::fromUtf8("Wollen Sie die komplette Seite 2 löschen?\nDieser Befehl "
+                                   "kann über das Laden der Zwischenspeicherung rückgängig "
+                                   "gemacht werden."));
+        QCOMPARE(art, QMessageBox::Information);
+        QCOMPARE(z.Seitenanzahl, 2);
     }
 
     void fehlenderDokumentenordnerOhneSymbol() {
