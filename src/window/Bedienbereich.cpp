@@ -10,6 +10,7 @@
 #include "Statuspanel.h"
 #include "bedienteile/Bilder.h"
 #include "model/Strukturen.h"
+#include "window/logik/Knoepfe.h"
 
 namespace {
 enum class Art { Befehl, Umschalter };
@@ -241,4 +242,19 @@ void Bedienbereich::resizeEvent(QResizeEvent* ereignis) {
 void Bedienbereich::paintEvent(QPaintEvent* ereignis) {
     QPainter p(this);
     p.drawPixmap(ereignis->rect(), hintergrund_, ereignis->rect());
+}
+
+std::uint8_t Gewaehltes_Attribut(const Werkzeugknoepfe& b) {
+    Knopfstellung k;
+    k.Standard = b.Standard->isChecked();
+    k.Standardfett = b.Standardfett->isChecked();
+    k.Standardkursiv = b.Standardkursiv->isChecked();
+    k.Fettkursiv = b.Fettkursiv->isChecked();
+    k.schwarz = b.schwarz->isChecked();
+    k.blau = b.blau->isChecked();
+    k.rot = b.rot->isChecked();
+    k.gruen = b.gruen->isChecked();
+    k.grau = b.grau->isChecked();
+    k.Orange = b.Orange->isChecked();
+    return Attribut_aus_Knoepfen(k);
 }

@@ -29,6 +29,9 @@ struct Werkzeugknoepfe {
     QToolButton *soundan, *Soundaus;
 };
 
+// The attribute the pressed ribbon and style buttons select (never the mark).
+std::uint8_t Gewaehltes_Attribut(const Werkzeugknoepfe& b);
+
 class Bedienbereich : public QWidget {
     Q_OBJECT
   public:

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "Bedienbereich.h"
+#include "Markierbefehle.h"
 #include "Schlitten.h"
 #include "Schreibflaeche.h"
 #include "Statuspanel.h"
@@ -174,6 +175,9 @@ void TTastrolix::Befehle_verbinden() {
     }
     connect(b.Seiten_minus_Button, &QToolButton::clicked, this,
             &TTastrolix::Seiten_minus_ButtonClick);
+
+    // Ribbon, style, mark and clipboard.
+    new Markierbefehle(z_, *this, a_, b, this);
 
     // Only the user's click switches insert mode; "TXT" lets "M" come up without changing it.
     connect(

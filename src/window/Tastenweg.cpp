@@ -73,19 +73,7 @@ Tastenweg::Tastenweg(QWidget& fenster, Zustand& z, Rueckmeldung& r, const Werkze
     : QObject(nullptr), fenster_(fenster), z_(z), r_(r), knoepfe_(knoepfe) {}
 
 std::uint8_t Tastenweg::Attribut_der_Knoepfe() const {
-    const Werkzeugknoepfe& b = knoepfe_;
-    Knopfstellung k;
-    k.Standard = b.Standard->isChecked();
-    k.Standardfett = b.Standardfett->isChecked();
-    k.Standardkursiv = b.Standardkursiv->isChecked();
-    k.Fettkursiv = b.Fettkursiv->isChecked();
-    k.schwarz = b.schwarz->isChecked();
-    k.blau = b.blau->isChecked();
-    k.rot = b.rot->isChecked();
-    k.gruen = b.gruen->isChecked();
-    k.grau = b.grau->isChecked();
-    k.Orange = b.Orange->isChecked();
-    return Attribut_aus_Knoepfen(k);
+    return Gewaehltes_Attribut(knoepfe_);
 }
 
 bool Tastenweg::Taste_gedrueckt(QKeyEvent* ereignis) {
