@@ -16,6 +16,7 @@
 #include "Schreibflaeche.h"
 #include "Statuspanel.h"
 #include "Tastenweg.h"
+#include "ausgabe/TTextexportForm.h"
 #include "model/Blattgeometrie.h"
 #include "model/Dokument.h"
 #include "model/Statuszeile.h"
@@ -178,6 +179,10 @@ void TTastrolix::Befehle_verbinden() {
 
     // Ribbon, style, mark and clipboard.
     new Markierbefehle(z_, *this, a_, b, this);
+
+    // The text export: the menu entry and "TXT", which does not stay down.
+    connect(a_.ext1, &QAction::triggered, this, &TTastrolix::ext1Click);
+    connect(b.SpeedButton6, &QToolButton::clicked, this, &TTastrolix::ext1Click);
 
     // Only the user's click switches insert mode; "TXT" lets "M" come up without changing it.
     connect(
@@ -381,6 +386,16 @@ void TTastrolix::Seitensteuerung_aktualisieren() {
     b.Seitenwechsel_minus->setEnabled(z_.akt_Seite != 1);
     a_.Zurueckblaettern->setEnabled(z_.akt_Seite > 1);
     b.Seiten_minus_Button->setEnabled(z_.Seitenanzahl != 1);
+}
+
+TTextexportForm* TTastrolix::Textexport() {
+    if (!textexport_) textexport_ = new TTextexportForm(z_, this);
+    return textexport_;
+}
+
+void TTastrolix::ext1Click() {
+    Textexport()->Zeigen();
+    Bedienbereich_->Knoepfe().SpeedButton6->setChecked(false);
 }
 
 void TTastrolix::Seiten_minus_ButtonClick() {

@@ -21,6 +21,7 @@ class Soundausgabe;
 class Tastenweg;
 class TSoundeinstellungen;
 class TSpeicherdialog_klein;
+class TTextexportForm;
 class TZwischenspeicher_Dialog;
 class Waage;
 struct Zustand;
@@ -67,6 +68,8 @@ class TTastrolix : public QMainWindow, public Rueckmeldung {
     std::function<QDateTime()> Uhr;
     // An interim save of the timer's kind, without any message box: for the end on a signal.
     [[nodiscard]] Dateifehler Zwischenspeichern_ohne_Fragen();
+    // The text export window, made when first needed.
+    TTextexportForm* Textexport();
     // The restore dialog of interim saves, made when first needed.
     TZwischenspeicher_Dialog* Zwischenspeicher_Dialog();
 
@@ -83,6 +86,8 @@ class TTastrolix : public QMainWindow, public Rueckmeldung {
     void ZS_Laden_ButtonClick();
     // The delete button asks before the current page goes.
     void Seiten_minus_ButtonClick();
+    // "Text exportieren" and "TXT": the export window.
+    void ext1Click();
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -124,6 +129,7 @@ class TTastrolix : public QMainWindow, public Rueckmeldung {
     int neuzeichnungen_ = 0;
     TSpeicherdialog_klein* speicherdialog_ = nullptr;
     TZwischenspeicher_Dialog* zwischenspeicher_dialog_ = nullptr;
+    TTextexportForm* textexport_ = nullptr;
     // The window "Sound-Einstellungen", made when it is first opened.
     TSoundeinstellungen* soundeinstellungen_ = nullptr;
 };

@@ -1,0 +1,105 @@
+#include "TTextexportForm.h"
+
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "ausgabe/logik/Textexport.h"
+#include "model/Zustand.h"
+#include "storage/logik/Dateifehler.h"
+
+namespace {
+QPushButton* Knopf(const char* name, const QString& text, QWidget* eltern) {
+    auto* knopf = new QPushButton(text, eltern);
+    knopf->setObjectName(QLatin1String(name));
+    knopf->setAccessibleName(text);
+    return knopf;
+}
+QRadioButton* Wahl(const char* name, const QString& text, QWidget* eltern) {
+    auto* wahl = new QRadioButton(text, eltern);
+    wahl->setObjectName(QLatin1String(name));
+    wahl->setAccessibleName(text);
+    return wahl;
+}
+}  // namespace
+
+TTextexportForm::TTextexportForm(const Zustand& z, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), z_(z) {
+    setObjectName(QStringLiteral("Textexport"));
+    setWindowTitle(QStringLiteral("Text exportieren"));
+    setAccessibleName(windowTitle());
+    Meldungsbox = [this](QMessageBox::Icon art, const QString& text) {
+        QMessageBox box(art, QStringLiteral("PC-Tastrolix"), text, QMessageBox::Ok, this);
+        box.exec();
+    };
+    Dateiwahl = [this] {
+        QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Export Datei"),
+                                                     QString(), QStringLiteral("*.txt (*.txt)"),
+                                                     nullptr, QFileDialog::DontConfirmOverwrite);
+        // A name typed without an extension gets ".txt".
+        if (!datei.isEmpty() && QFileInfo(datei).suffix().isEmpty())
+            datei += QStringLiteral(".txt");
+        return datei;
+    };
+
+    auto* raster = new QGridLayout(this);
+    markiertRBT = Wahl("markiertRBT", QStringLiteral("markierten Text"), this);
+    aktuelleSeiteRBT = Wahl("aktuelleSeiteRBT", QStringLiteral("aktuelle Seite"), this);
+    alleSeitenRBT = Wahl("alleSeitenRBT", QStringLiteral("alle Seiten"), this);
+    ExportZwabBT = Knopf("ExportZwabBT", QStringLiteral("Export Zwischenablage"), this);
+    ExportDateiBT = Knopf("ExportDateiBT", QStringLiteral("Export Datei"), this);
+    AbbrechenBT = Knopf("AbbrechenBT", QStringLiteral("Schließen"), this);
+    raster->addWidget(markiertRBT, 0, 0);
+    raster->addWidget(aktuelleSeiteRBT, 1, 0);
+    raster->addWidget(alleSeitenRBT, 2, 0);
+    raster->addWidget(ExportZwabBT, 0, 1);
+    raster->addWidget(ExportDateiBT, 1, 1);
+    raster->addWidget(AbbrechenBT, 3, 0, Qt::AlignLeft);
+    alleSeitenRBT->setChecked(true);
+    setFixedSize(312, 142);
+
+    connect(ExportZwabBT, &QPushButton::clicked, this, &TTextexportForm::ExportZwabBTClick);
+    connect(ExportDateiBT, &QPushButton::clicked, this, &TTextexportForm::ExportDateiBTClick);
+    connect(AbbrechenBT, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void TTextexportForm::Zeigen() {
+    if (!isVisible()) {
+        if (QScreen* bildschirm = screen()) {
+            move(bildschirm->availableGeometry().center() - rect().center());
+        }
+    }
+    show();
+    raise();
+    markiertRBT->setEnabled(z_.Markierung_vorhanden);
+    (z_.Markierung_vorhanden ? markiertRBT : alleSeitenRBT)->setChecked(true);
+}
+
+int TTextexportForm::Umfang() const {
+    if (markiertRBT->isChecked()) return static_cast<int>(Exportumfang::Markiert);
+    if (aktuelleSeiteRBT->isChecked()) return static_cast<int>(Exportumfang::Aktuelle_Seite);
+    return static_cast<int>(Exportumfang::Alle_Seiten);
+}
+
+void TTextexportForm::ExportZwabBTClick() {
+    const QString text = Exporttext(Exportzeilen(z_, static_cast<Exportumfang>(Umfang())));
+    // Nothing to export leaves the clipboard as it is.
+    if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
+    Meldungsbox(QMessageBox::NoIcon, Meldung_Zwischenablage_gefuellt);
+}
+
+void TTextexportForm::ExportDateiBTClick() {
+    const QString datei = Dateiwahl();
+    if (datei.isEmpty()) return;
+    const QString text = Exporttext(Exportzeilen(z_, static_cast<Exportumfang>(Umfang()), true));
+    if (const Dateifehler fehler = Datei_schreiben(datei, Als_Windows1252(text))) {
+        Meldungsbox(QMessageBox::Critical, *fehler);
+        return;
+    }
+    Meldungsbox(QMessageBox::NoIcon, Meldung_Datei_geschrieben(datei));
+}

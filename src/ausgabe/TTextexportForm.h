@@ -1,0 +1,43 @@
+#pragma once
+// The export window "Text exportieren": the marked text, the current page or all pages as plain
+// text onto the desktop's clipboard or into a text file (Windows-1252, CR LF). A small tool window
+// beside the typewriter window, which stays usable; it stays open after an export.
+
+#include <QMessageBox>
+#include <QWidget>
+#include <functional>
+
+class QPushButton;
+class QRadioButton;
+struct Zustand;
+
+class TTextexportForm : public QWidget {
+    Q_OBJECT
+  public:
+    TTextexportForm(const Zustand& z, QWidget* parent);
+
+    // Shows the window with "markierten Text" chosen when the page shows a mark, otherwise with
+    // it disabled and "alle Seiten" chosen.
+    void Zeigen();
+
+    // Messages; tests put a recorder here.
+    std::function<void(QMessageBox::Icon art, const QString& text)> Meldungsbox;
+    // Asks for the file to write; empty when the user cancels. Tests put a fixed answer here.
+    std::function<QString()> Dateiwahl;
+
+    QRadioButton* markiertRBT;
+    QRadioButton* aktuelleSeiteRBT;
+    QRadioButton* alleSeitenRBT;
+    QPushButton* ExportZwabBT;
+    QPushButton* ExportDateiBT;
+    QPushButton* AbbrechenBT;
+
+  public slots:
+    void ExportZwabBTClick();
+    void ExportDateiBTClick();
+
+  private:
+    int Umfang() const;
+
+    const Zustand& z_;
+};

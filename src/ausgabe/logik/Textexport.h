@@ -1,0 +1,33 @@
+#pragma once
+// The text export: the characters of the grid as plain text lines, without colours, styles or
+// overstrikes, for the clipboard or a text file. Three extents: the marked characters of the
+// current page (marked cells of a line close up), the whole current page, or all pages; trailing
+// blank lines are dropped.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include "model/Zustand.h"
+
+enum class Exportumfang { Markiert, Aktuelle_Seite, Alle_Seiten };
+
+// One line per grid row of the extent; with `leerzeile_danach` (the file export of the marked
+// text and of the current page) every line is followed by an empty one. The trailing lines that
+// hold nothing but blanks are removed (`memoOptim`).
+QStringList Exportzeilen(const Zustand& z, Exportumfang umfang, bool leerzeile_danach = false);
+
+// Removes, from the end, every line that is empty or only blanks, up to the first other line.
+void memoOptim(QStringList& zeilen);
+
+// The lines joined by CR LF with a CR LF after the last; empty for no lines.
+QString Exporttext(const QStringList& zeilen);
+
+// The text in Windows-1252, the single-byte code page of German text files; a character it
+// cannot hold becomes "?". No byte-order mark.
+QByteArray Als_Windows1252(const QString& text);
+
+inline const QString Meldung_Zwischenablage_gefuellt =
+    QStringLiteral("Die Zwischenablage wurde mit dem gewählten Text gefüllt.");
+// "Die Datei <pfad> wurde mit dem gewählten Text geschrieben."
+QString Meldung_Datei_geschrieben(const QString& pfad);
