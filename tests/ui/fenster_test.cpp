@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "Fensterhilfen.h"
+#include "ausgabe/TTextexportForm.h"
 #include "window/Schlitten.h"
 
 class FensterTest : public QObject {
@@ -90,10 +91,10 @@ class FensterTest : public QObject {
         auto* txt = p.finde<QToolButton>("SpeedButton6");
         m->click();
         txt->click();
-        QVERIFY(txt->isChecked());
+        // "TXT" opens the export window and comes up again; "M" came up with it.
+        QVERIFY(!txt->isChecked());
         QVERIFY(!m->isChecked());
-        txt->click();
-        QVERIFY(!txt->isChecked() && !m->isChecked());
+        QVERIFY(p.fenster->Textexport()->isVisible());
     }
 
     void menuesInIhrerOrdnung() {
