@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "bedienteile/Farben.h"
@@ -28,6 +30,14 @@ QRgb Mischen(QRgb quelle, QRgb ziel) {
 
 int Blattmaler::Geraet(double logisch) const {
     return static_cast<int>(std::lround(logisch * dpr_));
+}
+
+void Blattmaler::Fuellen(QImage& bild, const QRect& rechteck, const QRect& ausschnitt, QRgb farbe) {
+    const QRect r = rechteck & ausschnitt & bild.rect();
+    if (r.isEmpty()) return;
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        std::fill_n(reinterpret_cast<QRgb*>(bild.scanLine(y)) + r.left(), r.width(), farbe);
+    }
 }
 
 QFont Blattmaler::Schrift(std::uint8_t attribut) const {
@@ -153,62 +163,67 @@ QRect Blattmaler::Wirkbereich(int x, int y) const {
 }
 
 void Blattmaler::Papier_malen(QImage& bild, const Zustand& z, const QRect& ausschnitt) const {
-    const Blattgeometrie& g = z.Geometrie;
+    // Filled row by row in device pixels: a painter on the picture would scale every coordinate
+    // by its pixel ratio once more.
     const QRect blatt = bild.rect();
     const int dicke = std::max(1, Geraet(1.0));
-    QPainter p(&bild);
-    p.setClipRect(ausschnitt);
-    auto rahmen = [&](const QRect& r, const QColor& farbe) {
-        p.fillRect(QRect(r.left(), r.top(), r.width(), dicke), farbe);
-        p.fillRect(QRect(r.left(), r.bottom() - dicke + 1, r.width(), dicke), farbe);
-        p.fillRect(QRect(r.left(), r.top(), dicke, r.height()), farbe);
-        p.fillRect(QRect(r.right() - dicke + 1, r.top(), dicke, r.height()), farbe);
+    auto rahmen = [&](const QRect& r, QRgb farbe) {
+        Fuellen(bild, QRect(r.left(), r.top(), r.width(), dicke), ausschnitt, farbe);
+        Fuellen(bild, QRect(r.left(), r.bottom() - dicke + 1, r.width(), dicke), ausschnitt, farbe);
+        Fuellen(bild, QRect(r.left(), r.top(), dicke, r.height()), ausschnitt, farbe);
+        Fuellen(bild, QRect(r.right() - dicke + 1, r.top(), dicke, r.height()), ausschnitt, farbe);
     };
-    const QColor papier = Bildschirmfarbe(z.Papierfarbe);
-    const QColor randfarbe = Bildschirmfarbe(z.Randfarbe);
-    const QRect logisch = Schreibbereich(g, z.Spalten_max, z.Zeilen_max);
-    const QRect schreibbereich(
-        QPoint(Geraet(logisch.left()), Geraet(logisch.top())),
-        QPoint(Geraet(logisch.right() + 1) - 1, Geraet(logisch.bottom() + 1) - 1));
+    const QRgb papier = Bildschirmfarbe(z.Papierfarbe).rgb();
+    const QRgb randfarbe = Bildschirmfarbe(z.Randfarbe).rgb();
+    const QRgb blattrahmen = Bildschirmfarbe(z.Blattrahmenfarbe).rgb();
+    const QRect& schreibbereich = schreibbereich_;
 
     if (z.Randfarbe == z.Papierfarbe) {
-        p.fillRect(blatt, papier);
-        rahmen(blatt, Bildschirmfarbe(z.Blattrahmenfarbe));
+        Fuellen(bild, blatt, ausschnitt, papier);
+        rahmen(blatt, blattrahmen);
     } else if (z.Rand_fuellen) {
-        p.fillRect(blatt, randfarbe);
-        rahmen(blatt, Bildschirmfarbe(z.Blattrahmenfarbe));
-        p.fillRect(schreibbereich, papier);
+        // The margin around the writing area and the frame; the writing area itself once.
+        const QRect innen = schreibbereich & blatt;
+        if (innen.isEmpty()) Fuellen(bild, blatt, ausschnitt, randfarbe);
+        Fuellen(bild, QRect(0, 0, blatt.width(), innen.top()), ausschnitt, randfarbe);
+        Fuellen(bild, QRect(0, innen.bottom() + 1, blatt.width(), blatt.bottom() - innen.bottom()),
+                ausschnitt, randfarbe);
+        Fuellen(bild, QRect(0, innen.top(), innen.left(), innen.height()), ausschnitt, randfarbe);
+        Fuellen(
+            bild,
+            QRect(innen.right() + 1, innen.top(), blatt.right() - innen.right(), innen.height()),
+            ausschnitt, randfarbe);
+        rahmen(blatt, blattrahmen);
+        Fuellen(bild, schreibbereich, ausschnitt, papier);
     } else {
-        p.fillRect(blatt, papier);
-        rahmen(blatt, Bildschirmfarbe(z.Blattrahmenfarbe));
+        Fuellen(bild, blatt, ausschnitt, papier);
+        rahmen(blatt, blattrahmen);
         rahmen(schreibbereich, randfarbe);
     }
 }
 
 void Blattmaler::Zellen_malen(QImage& bild, const Zustand& z, int zeile_von, int zeile_bis,
                               int spalte_von, int spalte_bis, const QRect& ausschnitt) {
-    const Blattgeometrie& g = z.Geometrie;
     const int erste_feldzeile = z.Zeile_im_Feld(z.akt_Seite, 0);
     for (int zeile = zeile_von; zeile <= zeile_bis; ++zeile) {
         const TBuchstabe* zellen = z.BuchstabenFeld.Zeile(erste_feldzeile + zeile);
-        const int y = Geraet(g.Zeilen_Y[zeile]);
+        const int y = zeilen_y_[static_cast<std::size_t>(zeile)];
         for (int spalte = spalte_von; spalte <= spalte_bis; ++spalte) {
             const TBuchstabe& b = zellen[spalte];
             if (b.frei()) continue;
-            Kachel_setzen(bild, kachel(b.Zeichen, b.attribut, false), Geraet(g.Spalten_X[spalte]),
-                          y, ausschnitt);
+            Kachel_setzen(bild, kachel(b.Zeichen, b.attribut, false),
+                          spalten_x_[static_cast<std::size_t>(spalte)], y, ausschnitt);
         }
     }
 }
 
 void Blattmaler::Ueberschlaege_malen(QImage& bild, const Zustand& z, const QRect& ausschnitt) {
-    const Blattgeometrie& g = z.Geometrie;
     // Entry 0 is never filled by typing; the drawing starts at 1 as the typing does.
     for (std::size_t i = 1; i < z.XFeld.size(); ++i) {
         const XBuchstabe& x = z.XFeld[i];
         if (!Zeichenbar(z, x)) continue;
-        const int px = Geraet(g.Spalten_X[static_cast<std::size_t>(x.spalte)]);
-        const int py = Geraet(g.Zeilen_Y[static_cast<std::size_t>(x.Zeile)]);
+        const int px = spalten_x_[static_cast<std::size_t>(x.spalte)];
+        const int py = zeilen_y_[static_cast<std::size_t>(x.Zeile)];
         if (!Wirkbereich(px, py).intersects(ausschnitt)) continue;
         Kachel_setzen(bild, kachel(x.Zeichen, x.attribut, true), px, py, ausschnitt);
     }
@@ -239,73 +254,133 @@ Blattmaler::Anlage Blattmaler::Anlage_von(const QImage& bild, const Zustand& z, 
 }
 
 bool Blattmaler::passt(const QImage& bild, const Zustand& z, qreal dpr) const {
-    return stand_gueltig_ && !bild.isNull() && anlage_ == Anlage_von(bild, z, dpr);
+    return stand_gueltig_ && !bild.isNull() && bild.constBits() == bild_daten_ &&
+           anlage_ == Anlage_von(bild, z, dpr);
+}
+
+void Blattmaler::Bild_bereitstellen(QImage& bild, QSize geraet) {
+    const auto bytes = static_cast<std::size_t>(geraet.width()) *
+                       static_cast<std::size_t>(geraet.height()) * sizeof(QRgb);
+    if (bild.size() == geraet && bild.format() == QImage::Format_RGB32 && bild.isDetached()) {
+        return;
+    }
+    // The picture's memory is kept across size changes: a fresh picture of tens of megabytes
+    // costs more in page faults than all the painting. It is given up when the picture needs far
+    // less, or when someone else still holds the old picture.
+    const bool wiederverwenden = puffer_ && bild.constBits() == puffer_->get() &&
+                                 bild.isDetached() && bytes <= puffer_bytes_ &&
+                                 bytes >= puffer_bytes_ / 4;
+    if (!wiederverwenden) {
+        bild = QImage();
+        auto* neu = new (std::nothrow) uchar[bytes];
+        if (!neu) {
+            puffer_.reset();
+            puffer_bytes_ = 0;
+            return;
+        }
+        puffer_ = std::make_shared<std::unique_ptr<uchar[]>>(neu);
+        puffer_bytes_ = bytes;
+    }
+    // The picture holds its own share of the memory, so it stays valid when this painter goes.
+    auto* anteil = new std::shared_ptr<std::unique_ptr<uchar[]>>(puffer_);
+    bild = QImage(
+        puffer_->get(), geraet.width(), geraet.height(),
+        static_cast<qsizetype>(geraet.width() * sizeof(QRgb)), QImage::Format_RGB32,
+        [](void* info) { delete static_cast<std::shared_ptr<std::unique_ptr<uchar[]>>*>(info); },
+        anteil);
 }
 
 void Blattmaler::zeichnen(QImage& bild, const Zustand& z, QSize blattgroesse, qreal dpr) {
     Kontext_setzen(z, dpr);
     const QSize geraet(std::max(1, Geraet(blattgroesse.width())),
                        std::max(1, Geraet(blattgroesse.height())));
-    if (bild.size() != geraet || bild.format() != QImage::Format_RGB32) {
-        bild = QImage(geraet, QImage::Format_RGB32);
-    }
+    Bild_bereitstellen(bild, geraet);
     if (bild.isNull()) {
         // No memory for the picture: the sheet stays blank rather than the program ending.
         stand_gueltig_ = false;
         return;
     }
     bild.setDevicePixelRatio(dpr);
+    bild_daten_ = bild.constBits();
+
+    // Device positions of the columns and lines and of the writing area, rounded once.
+    const Blattgeometrie& g = z.Geometrie;
+    for (std::size_t i = 0; i < spalten_x_.size(); ++i) spalten_x_[i] = Geraet(g.Spalten_X[i]);
+    for (std::size_t i = 0; i < zeilen_y_.size(); ++i) zeilen_y_[i] = Geraet(g.Zeilen_Y[i]);
+    const QRect logisch = Schreibbereich(g, z.Spalten_max, z.Zeilen_max);
+    schreibbereich_ =
+        QRect(QPoint(Geraet(logisch.left()), Geraet(logisch.top())),
+              QPoint(Geraet(logisch.right() + 1) - 1, Geraet(logisch.bottom() + 1) - 1));
+
     Papier_malen(bild, z, bild.rect());
     stand_gueltig_ = true;
     anlage_ = Anlage_von(bild, z, dpr);
     zellen_.assign(static_cast<std::size_t>((z.Zeilen_max + 1) * (z.Spalten_max + 1)),
                    TBuchstabe{});
+    markierte_ = 0;
     ueberschlaege_.clear();
+}
+
+void Blattmaler::Zelle_merken(TBuchstabe& alt, const TBuchstabe& neu) {
+    auto markiert = [](const TBuchstabe& b) {
+        return !b.frei() && (b.attribut & Attribut::Markiert) != 0;
+    };
+    markierte_ += static_cast<int>(markiert(neu)) - static_cast<int>(markiert(alt));
+    alt = neu;
 }
 
 QRect Blattmaler::buchstaben_zeichnen(QImage& bild, const Zustand& z, qreal dpr, bool& markiert) {
     markiert = false;
     if (!Feld_passt(z) || bild.isNull()) return {};
     if (!passt(bild, z, dpr)) zeichnen(bild, z, bild.deviceIndependentSize().toSize(), dpr);
+    if (!stand_gueltig_) return {};
     Kontext_setzen(z, dpr);
 
-    // The cells and overstrikes that differ from what the picture shows.
-    std::vector<std::pair<int, int>> geaendert;
+    // The cells and overstrikes that differ from what the picture shows. Whole lines are
+    // compared as memory first: an unchanged page costs a microsecond.
+    geaendert_.clear();
     const int spalten = z.Spalten_max + 1;
+    const auto zeilenbytes = static_cast<std::size_t>(spalten) * sizeof(TBuchstabe);
     const int erste_feldzeile = z.Zeile_im_Feld(z.akt_Seite, 0);
     for (int zeile = 0; zeile <= z.Zeilen_max; ++zeile) {
         const TBuchstabe* neu = z.BuchstabenFeld.Zeile(erste_feldzeile + zeile);
         TBuchstabe* alt = zellen_.data() + static_cast<std::ptrdiff_t>(zeile) * spalten;
+        if (std::memcmp(neu, alt, zeilenbytes) == 0) continue;
         for (int spalte = 0; spalte < spalten; ++spalte) {
             const TBuchstabe& b = neu[spalte];
-            markiert |= !b.frei() && (b.attribut & Attribut::Markiert);
-            if (b == alt[spalte] || (b.frei() && alt[spalte].frei())) continue;
-            alt[spalte] = b;
-            geaendert.emplace_back(zeile, spalte);
+            if (b == alt[spalte]) continue;
+            const bool sichtbar = !(b.frei() && alt[spalte].frei());
+            Zelle_merken(alt[spalte], b);
+            if (sichtbar) geaendert_.emplace_back(zeile, spalte);
         }
+        // Equal cells may differ in their padding: the record takes the line as it is.
+        std::memcpy(alt, neu, zeilenbytes);
     }
-    const std::size_t eintraege = std::max(z.XFeld.size(), ueberschlaege_.size());
-    for (std::size_t i = 1; i < eintraege; ++i) {
-        const XBuchstabe leer;
-        const XBuchstabe& alt = i < ueberschlaege_.size() ? ueberschlaege_[i] : leer;
-        const XBuchstabe& neu = i < z.XFeld.size() ? z.XFeld[i] : leer;
-        const bool alt_sichtbar = Zeichenbar(z, alt);
-        const bool neu_sichtbar = Zeichenbar(z, neu);
-        if (alt_sichtbar == neu_sichtbar && (!neu_sichtbar || alt == neu)) continue;
-        if (alt_sichtbar) geaendert.emplace_back(alt.Zeile, alt.spalte);
-        if (neu_sichtbar) geaendert.emplace_back(neu.Zeile, neu.spalte);
+    if (ueberschlaege_ != z.XFeld) {
+        const std::size_t eintraege = std::max(z.XFeld.size(), ueberschlaege_.size());
+        for (std::size_t i = 1; i < eintraege; ++i) {
+            const XBuchstabe leer;
+            const XBuchstabe& alt = i < ueberschlaege_.size() ? ueberschlaege_[i] : leer;
+            const XBuchstabe& neu = i < z.XFeld.size() ? z.XFeld[i] : leer;
+            if (alt == neu) continue;
+            const bool alt_sichtbar = Zeichenbar(z, alt);
+            const bool neu_sichtbar = Zeichenbar(z, neu);
+            if (alt_sichtbar) geaendert_.emplace_back(alt.Zeile, alt.spalte);
+            if (neu_sichtbar) geaendert_.emplace_back(neu.Zeile, neu.spalte);
+        }
+        ueberschlaege_ = z.XFeld;
     }
-    ueberschlaege_ = z.XFeld;
+    markiert = markierte_ > 0;
 
     // Past a handful of places a drawing of the whole page is cheaper.
-    if (geaendert.size() > zellen_.size() / 16) {
+    if (geaendert_.size() > zellen_.size() / 16) {
         Papier_malen(bild, z, bild.rect());
         Zellen_malen(bild, z, 0, z.Zeilen_max, 0, z.Spalten_max, bild.rect());
         Ueberschlaege_malen(bild, z, bild.rect());
         return bild.rect();
     }
     QRect bereich;
-    for (const auto& [zeile, spalte] : geaendert) {
+    for (const auto& [zeile, spalte] : geaendert_) {
         bereich |= Zelle_nachziehen(bild, z, zeile, spalte);
     }
     return bereich;
@@ -314,7 +389,8 @@ QRect Blattmaler::buchstaben_zeichnen(QImage& bild, const Zustand& z, qreal dpr,
 QRect Blattmaler::zelle_zeichnen(QImage& bild, const Zustand& z, qreal dpr, int zeile, int spalte) {
     Kontext_setzen(z, dpr);
     const TBuchstabe* neu = z.BuchstabenFeld.Zeile(z.Zeile_im_Feld(z.akt_Seite, zeile));
-    zellen_[static_cast<std::size_t>(zeile * (z.Spalten_max + 1) + spalte)] = neu[spalte];
+    Zelle_merken(zellen_[static_cast<std::size_t>(zeile * (z.Spalten_max + 1) + spalte)],
+                 neu[spalte]);
     // An overstrike is taken as drawn only when it stood and stands on this cell, or nowhere on
     // the page: one that comes from or goes to another cell is left for buchstaben_zeichnen.
     auto hier_oder_nirgends = [&](const XBuchstabe& x) {
@@ -324,6 +400,7 @@ QRect Blattmaler::zelle_zeichnen(QImage& bild, const Zustand& z, qreal dpr, int 
     for (std::size_t i = 1; i < ueberschlaege_.size(); ++i) {
         const XBuchstabe leer;
         const XBuchstabe& jetzt = i < z.XFeld.size() ? z.XFeld[i] : leer;
+        if (ueberschlaege_[i] == jetzt) continue;
         if (hier_oder_nirgends(ueberschlaege_[i]) && hier_oder_nirgends(jetzt)) {
             ueberschlaege_[i] = jetzt;
         }
@@ -332,27 +409,28 @@ QRect Blattmaler::zelle_zeichnen(QImage& bild, const Zustand& z, qreal dpr, int 
 }
 
 QRect Blattmaler::Zelle_nachziehen(QImage& bild, const Zustand& z, int zeile, int spalte) {
-    const Blattgeometrie& g = z.Geometrie;
-    const QRect bereich = Wirkbereich(Geraet(g.Spalten_X[spalte]), Geraet(g.Zeilen_Y[zeile]))
+    const QRect bereich = Wirkbereich(spalten_x_[static_cast<std::size_t>(spalte)],
+                                      zeilen_y_[static_cast<std::size_t>(zeile)])
                               .intersected(bild.rect());
     if (bereich.isEmpty()) return bereich;
 
-    // Every cell whose influence reaches the area, in the order of a full drawing.
+    // Every cell whose influence reaches the area, in the order of a full drawing. Positions
+    // grow with their index, so the reach is found by two searches.
     auto betroffen = [&](const auto& positionen, int hoechster, int von, int bis, int ausdehnung) {
-        std::pair<int, int> spanne{hoechster + 1, -1};
-        for (int i = 0; i <= hoechster; ++i) {
-            const int anfang = Geraet(positionen[static_cast<std::size_t>(i)]) - rand_;
-            if (anfang <= bis && anfang + ausdehnung > von) {
-                spanne.first = std::min(spanne.first, i);
-                spanne.second = std::max(spanne.second, i);
-            }
-        }
-        return spanne;
+        const auto anfang = positionen.begin();
+        const auto ende = anfang + hoechster + 1;
+        // The first whose influence ends after `von`, the last whose influence starts by `bis`.
+        const auto erste = std::partition_point(
+            anfang, ende, [&](int p) { return p - rand_ + ausdehnung <= von; });
+        const auto hinter =
+            std::partition_point(anfang, ende, [&](int p) { return p - rand_ <= bis; });
+        return std::pair<int, int>{static_cast<int>(erste - anfang),
+                                   static_cast<int>(hinter - anfang) - 1};
     };
     const auto [spalte_von, spalte_bis] =
-        betroffen(g.Spalten_X, z.Spalten_max, bereich.left(), bereich.right(), wirk_breite_);
+        betroffen(spalten_x_, z.Spalten_max, bereich.left(), bereich.right(), wirk_breite_);
     const auto [zeile_von, zeile_bis] =
-        betroffen(g.Zeilen_Y, z.Zeilen_max, bereich.top(), bereich.bottom(), wirk_hoehe_);
+        betroffen(zeilen_y_, z.Zeilen_max, bereich.top(), bereich.bottom(), wirk_hoehe_);
 
     Papier_malen(bild, z, bereich);
     if (spalte_von <= spalte_bis && zeile_von <= zeile_bis) {

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QRect>
 #include <array>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/Zustand.h"
@@ -72,11 +74,14 @@ class Blattmaler {
     void Kontext_setzen(const Zustand& z, qreal dpr);
     const Kachel& kachel(char16_t zeichen, std::uint8_t attribut, bool durchsichtig);
     Kachel Kachel_rendern(char16_t zeichen, std::uint8_t attribut, bool durchsichtig) const;
+    void Bild_bereitstellen(QImage& bild, QSize geraet);
+    static void Fuellen(QImage& bild, const QRect& rechteck, const QRect& ausschnitt, QRgb farbe);
     void Papier_malen(QImage& bild, const Zustand& z, const QRect& ausschnitt) const;
     void Zellen_malen(QImage& bild, const Zustand& z, int zeile_von, int zeile_bis, int spalte_von,
                       int spalte_bis, const QRect& ausschnitt);
     void Ueberschlaege_malen(QImage& bild, const Zustand& z, const QRect& ausschnitt);
     QRect Zelle_nachziehen(QImage& bild, const Zustand& z, int zeile, int spalte);
+    void Zelle_merken(TBuchstabe& alt, const TBuchstabe& neu);
     static void Kachel_setzen(QImage& bild, const Kachel& k, int x, int y, const QRect& ausschnitt);
     QRect Wirkbereich(int x, int y) const;
     int Geraet(double logisch) const;
@@ -94,9 +99,20 @@ class Blattmaler {
     int wirk_hoehe_ = 0;
     QHash<quint32, Kachel> kacheln_;
 
+    // The picture's memory, shared with the pictures made on it, and its size in bytes.
+    std::shared_ptr<std::unique_ptr<uchar[]>> puffer_;
+    std::size_t puffer_bytes_ = 0;
+
     // The page the picture shows: it equals a full drawing of these cells and overstrikes.
     bool stand_gueltig_ = false;
+    const uchar* bild_daten_ = nullptr;
     Anlage anlage_;
     std::vector<TBuchstabe> zellen_;
+    int markierte_ = 0;  // marked characters among zellen_
     std::vector<XBuchstabe> ueberschlaege_;
+    // The layout in device pixels: columns, lines and the writing area.
+    std::array<int, Positionen_max> spalten_x_{}, zeilen_y_{};
+    QRect schreibbereich_;
+    // The places found changed, kept so that no update allocates.
+    std::vector<std::pair<int, int>> geaendert_;
 };
