@@ -31,6 +31,7 @@ struct Gemaltes_Blatt {
         blatt_berechnen(z, Panel.width(), Panel.height());
         maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), dpr);
         maler.buchstaben_zeichnen(bild, z, dpr, markiert);
+        maler.bereitstellen(bild, bild.rect());
     }
 };
 
@@ -48,11 +49,13 @@ void BM_Zelle_zeichnen(benchmark::State& state) {
 }
 BENCHMARK(BM_Zelle_zeichnen)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// Every band of the picture painted: paper, all characters and overstrikes of the page.
 void BM_Blatt_voll_zeichnen(benchmark::State& state) {
     Gemaltes_Blatt b(Verhaeltnis(state));
     for (auto _ : state) {
         b.maler.zeichnen(b.bild, b.z, b.z.Geometrie.Blatt.size(), b.dpr);
-        benchmark::DoNotOptimize(b.maler.buchstaben_zeichnen(b.bild, b.z, b.dpr, b.markiert));
+        b.maler.buchstaben_zeichnen(b.bild, b.z, b.dpr, b.markiert);
+        b.maler.bereitstellen(b.bild, b.bild.rect());
     }
     state.SetLabel(Etikett(b.dpr));
 }

@@ -32,11 +32,12 @@ int Blattmaler::Geraet(double logisch) const {
     return static_cast<int>(std::lround(logisch * dpr_));
 }
 
-void Blattmaler::Fuellen(QImage& bild, const QRect& rechteck, const QRect& ausschnitt, QRgb farbe) {
-    const QRect r = rechteck & ausschnitt & bild.rect();
+void Blattmaler::Fuellen(const Flaeche& f, const QRect& rechteck, const QRect& ausschnitt,
+                         QRgb farbe) {
+    const QRect r = rechteck & ausschnitt & f.rand;
     if (r.isEmpty()) return;
     for (int y = r.top(); y <= r.bottom(); ++y) {
-        std::fill_n(reinterpret_cast<QRgb*>(bild.scanLine(y)) + r.left(), r.width(), farbe);
+        std::fill_n(f.zeile(y) + r.left(), r.width(), farbe);
     }
 }
 
@@ -136,7 +137,7 @@ const Blattmaler::Kachel& Blattmaler::kachel(char16_t zeichen, std::uint8_t attr
     return *it;
 }
 
-void Blattmaler::Kachel_setzen(QImage& bild, const Kachel& k, int x, int y,
+void Blattmaler::Kachel_setzen(const Flaeche& f, const Kachel& k, int x, int y,
                                const QRect& ausschnitt) {
     const int x0 = std::max(x, ausschnitt.left());
     const int x1 = std::min(x + k.kern_breite, ausschnitt.right() + 1);
@@ -144,16 +145,15 @@ void Blattmaler::Kachel_setzen(QImage& bild, const Kachel& k, int x, int y,
         const int y0 = std::max(y, ausschnitt.top());
         const int y1 = std::min(y + k.kern_hoehe, ausschnitt.bottom() + 1);
         for (int zy = y0; zy < y1; ++zy) {
-            auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(zy)) + x0;
             const QRgb* quelle = k.kern.data() + (zy - y) * k.kern_breite + (x0 - x);
-            std::memcpy(ziel, quelle, static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
+            std::memcpy(f.zeile(zy) + x0, quelle, static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
         }
     }
     for (const Randpunkt& p : k.rand) {
         const int px = x + p.dx;
         const int py = y + p.dy;
         if (!ausschnitt.contains(px, py)) continue;
-        QRgb& ziel = reinterpret_cast<QRgb*>(bild.scanLine(py))[px];
+        QRgb& ziel = f.zeile(py)[px];
         ziel = Mischen(p.farbe, ziel);
     }
 }
@@ -162,76 +162,129 @@ QRect Blattmaler::Wirkbereich(int x, int y) const {
     return QRect(x - rand_, y - rand_, wirk_breite_, wirk_hoehe_);
 }
 
-void Blattmaler::Papier_malen(QImage& bild, const Zustand& z, const QRect& ausschnitt) const {
+void Blattmaler::Papier_malen(const Flaeche& f, const QRect& ausschnitt) const {
     // Filled row by row in device pixels: a painter on the picture would scale every coordinate
     // by its pixel ratio once more.
-    const QRect blatt = bild.rect();
+    const Anlage& a = anlage_;
+    const QRect& blatt = f.rand;
     const int dicke = std::max(1, Geraet(1.0));
     auto rahmen = [&](const QRect& r, QRgb farbe) {
-        Fuellen(bild, QRect(r.left(), r.top(), r.width(), dicke), ausschnitt, farbe);
-        Fuellen(bild, QRect(r.left(), r.bottom() - dicke + 1, r.width(), dicke), ausschnitt, farbe);
-        Fuellen(bild, QRect(r.left(), r.top(), dicke, r.height()), ausschnitt, farbe);
-        Fuellen(bild, QRect(r.right() - dicke + 1, r.top(), dicke, r.height()), ausschnitt, farbe);
+        Fuellen(f, QRect(r.left(), r.top(), r.width(), dicke), ausschnitt, farbe);
+        Fuellen(f, QRect(r.left(), r.bottom() - dicke + 1, r.width(), dicke), ausschnitt, farbe);
+        Fuellen(f, QRect(r.left(), r.top(), dicke, r.height()), ausschnitt, farbe);
+        Fuellen(f, QRect(r.right() - dicke + 1, r.top(), dicke, r.height()), ausschnitt, farbe);
     };
-    const QRgb papier = Bildschirmfarbe(z.Papierfarbe).rgb();
-    const QRgb randfarbe = Bildschirmfarbe(z.Randfarbe).rgb();
-    const QRgb blattrahmen = Bildschirmfarbe(z.Blattrahmenfarbe).rgb();
+    const QRgb papier = Bildschirmfarbe(a.papier).rgb();
+    const QRgb randfarbe = Bildschirmfarbe(a.rand).rgb();
+    const QRgb blattrahmen = Bildschirmfarbe(a.rahmen).rgb();
     const QRect& schreibbereich = schreibbereich_;
 
-    if (z.Randfarbe == z.Papierfarbe) {
-        Fuellen(bild, blatt, ausschnitt, papier);
+    if (a.rand == a.papier) {
+        Fuellen(f, blatt, ausschnitt, papier);
         rahmen(blatt, blattrahmen);
-    } else if (z.Rand_fuellen) {
+    } else if (a.fuellen) {
         // The margin around the writing area and the frame; the writing area itself once.
         const QRect innen = schreibbereich & blatt;
-        if (innen.isEmpty()) Fuellen(bild, blatt, ausschnitt, randfarbe);
-        Fuellen(bild, QRect(0, 0, blatt.width(), innen.top()), ausschnitt, randfarbe);
-        Fuellen(bild, QRect(0, innen.bottom() + 1, blatt.width(), blatt.bottom() - innen.bottom()),
+        if (innen.isEmpty()) Fuellen(f, blatt, ausschnitt, randfarbe);
+        Fuellen(f, QRect(0, 0, blatt.width(), innen.top()), ausschnitt, randfarbe);
+        Fuellen(f, QRect(0, innen.bottom() + 1, blatt.width(), blatt.bottom() - innen.bottom()),
                 ausschnitt, randfarbe);
-        Fuellen(bild, QRect(0, innen.top(), innen.left(), innen.height()), ausschnitt, randfarbe);
+        Fuellen(f, QRect(0, innen.top(), innen.left(), innen.height()), ausschnitt, randfarbe);
         Fuellen(
-            bild,
-            QRect(innen.right() + 1, innen.top(), blatt.right() - innen.right(), innen.height()),
+            f, QRect(innen.right() + 1, innen.top(), blatt.right() - innen.right(), innen.height()),
             ausschnitt, randfarbe);
         rahmen(blatt, blattrahmen);
-        Fuellen(bild, schreibbereich, ausschnitt, papier);
+        Fuellen(f, schreibbereich, ausschnitt, papier);
     } else {
-        Fuellen(bild, blatt, ausschnitt, papier);
+        Fuellen(f, blatt, ausschnitt, papier);
         rahmen(blatt, blattrahmen);
         rahmen(schreibbereich, randfarbe);
     }
 }
 
-void Blattmaler::Zellen_malen(QImage& bild, const Zustand& z, int zeile_von, int zeile_bis,
-                              int spalte_von, int spalte_bis, const QRect& ausschnitt) {
-    const int erste_feldzeile = z.Zeile_im_Feld(z.akt_Seite, 0);
+void Blattmaler::Zellen_malen(const Flaeche& f, int zeile_von, int zeile_bis, int spalte_von,
+                              int spalte_bis, const QRect& ausschnitt) {
+    const int spalten = anlage_.spalten_max + 1;
     for (int zeile = zeile_von; zeile <= zeile_bis; ++zeile) {
-        const TBuchstabe* zellen = z.BuchstabenFeld.Zeile(erste_feldzeile + zeile);
+        const TBuchstabe* zellen = zellen_.data() + static_cast<std::ptrdiff_t>(zeile) * spalten;
         const int y = zeilen_y_[static_cast<std::size_t>(zeile)];
         for (int spalte = spalte_von; spalte <= spalte_bis; ++spalte) {
             const TBuchstabe& b = zellen[spalte];
             if (b.frei()) continue;
-            Kachel_setzen(bild, kachel(b.Zeichen, b.attribut, false),
+            Kachel_setzen(f, kachel(b.Zeichen, b.attribut, false),
                           spalten_x_[static_cast<std::size_t>(spalte)], y, ausschnitt);
         }
     }
 }
 
-void Blattmaler::Ueberschlaege_malen(QImage& bild, const Zustand& z, const QRect& ausschnitt) {
+void Blattmaler::Ueberschlaege_malen(const Flaeche& f, const QRect& ausschnitt) {
     // Entry 0 is never filled by typing; the drawing starts at 1 as the typing does.
-    for (std::size_t i = 1; i < z.XFeld.size(); ++i) {
-        const XBuchstabe& x = z.XFeld[i];
-        if (!Zeichenbar(z, x)) continue;
+    for (std::size_t i = 1; i < ueberschlaege_.size(); ++i) {
+        const XBuchstabe& x = ueberschlaege_[i];
+        if (!Zeichenbar(x)) continue;
         const int px = spalten_x_[static_cast<std::size_t>(x.spalte)];
         const int py = zeilen_y_[static_cast<std::size_t>(x.Zeile)];
         if (!Wirkbereich(px, py).intersects(ausschnitt)) continue;
-        Kachel_setzen(bild, kachel(x.Zeichen, x.attribut, true), px, py, ausschnitt);
+        Kachel_setzen(f, kachel(x.Zeichen, x.attribut, true), px, py, ausschnitt);
     }
 }
 
-bool Blattmaler::Zeichenbar(const Zustand& z, const XBuchstabe& x) const {
-    return !x.frei() && x.seite == z.akt_Seite && x.spalte >= 0 && x.spalte <= z.Spalten_max &&
-           x.Zeile >= 0 && x.Zeile <= z.Zeilen_max;
+bool Blattmaler::Zeichenbar(const XBuchstabe& x) const {
+    return !x.frei() && x.seite == anlage_.seite && x.spalte >= 0 &&
+           x.spalte <= anlage_.spalten_max && x.Zeile >= 0 && x.Zeile <= anlage_.zeilen_max;
+}
+
+void Blattmaler::Bereich_malen(const Flaeche& f, const QRect& bereich) {
+    // Every cell whose influence reaches the area, in the order of a full drawing. Positions
+    // grow with their index, so the reach is found by two searches.
+    auto betroffen = [&](const auto& positionen, int hoechster, int von, int bis, int ausdehnung) {
+        const auto anfang = positionen.begin();
+        const auto ende = anfang + hoechster + 1;
+        // The first whose influence ends after `von`, the last whose influence starts by `bis`.
+        const auto erste = std::partition_point(
+            anfang, ende, [&](int p) { return p - rand_ + ausdehnung <= von; });
+        const auto hinter =
+            std::partition_point(anfang, ende, [&](int p) { return p - rand_ <= bis; });
+        return std::pair<int, int>{static_cast<int>(erste - anfang),
+                                   static_cast<int>(hinter - anfang) - 1};
+    };
+    const auto [spalte_von, spalte_bis] =
+        betroffen(spalten_x_, anlage_.spalten_max, bereich.left(), bereich.right(), wirk_breite_);
+    const auto [zeile_von, zeile_bis] =
+        betroffen(zeilen_y_, anlage_.zeilen_max, bereich.top(), bereich.bottom(), wirk_hoehe_);
+
+    Papier_malen(f, bereich);
+    if (spalte_von <= spalte_bis && zeile_von <= zeile_bis) {
+        Zellen_malen(f, zeile_von, zeile_bis, spalte_von, spalte_bis, bereich);
+    }
+    Ueberschlaege_malen(f, bereich);
+}
+
+Blattmaler::Flaeche Blattmaler::Flaeche_von(QImage& bild) {
+    return {reinterpret_cast<QRgb*>(bild.bits()),
+            static_cast<std::ptrdiff_t>(bild.bytesPerLine() / static_cast<int>(sizeof(QRgb))),
+            bild.rect()};
+}
+
+bool Blattmaler::Eigenes_Bild(const QImage& bild) const {
+    return stand_gueltig_ && !bild.isNull() && bild.constBits() == bild_daten_ &&
+           bild.size() == anlage_.groesse;
+}
+
+void Blattmaler::bereitstellen(QImage& bild, const QRect& bereich) {
+    if (!Eigenes_Bild(bild)) return;
+    const QRect r = bereich & bild.rect();
+    if (r.isEmpty()) return;
+    const Flaeche f = Flaeche_von(bild);
+    for (int band = r.top() / Bandhoehe; band <= r.bottom() / Bandhoehe; ++band) {
+        if (band_gemalt_[static_cast<std::size_t>(band)]) continue;
+        Bereich_malen(f, QRect(0, band * Bandhoehe, bild.width(), Bandhoehe) & bild.rect());
+        band_gemalt_[static_cast<std::size_t>(band)] = 1;
+    }
+}
+
+bool Blattmaler::ganz_gemalt() const {
+    return std::all_of(band_gemalt_.begin(), band_gemalt_.end(), [](char b) { return b != 0; });
 }
 
 Blattmaler::Anlage Blattmaler::Anlage_von(const QImage& bild, const Zustand& z, qreal dpr) const {
@@ -254,8 +307,7 @@ Blattmaler::Anlage Blattmaler::Anlage_von(const QImage& bild, const Zustand& z, 
 }
 
 bool Blattmaler::passt(const QImage& bild, const Zustand& z, qreal dpr) const {
-    return stand_gueltig_ && !bild.isNull() && bild.constBits() == bild_daten_ &&
-           anlage_ == Anlage_von(bild, z, dpr);
+    return Eigenes_Bild(bild) && anlage_ == Anlage_von(bild, z, dpr);
 }
 
 void Blattmaler::Bild_bereitstellen(QImage& bild, QSize geraet) {
@@ -312,13 +364,14 @@ void Blattmaler::zeichnen(QImage& bild, const Zustand& z, QSize blattgroesse, qr
         QRect(QPoint(Geraet(logisch.left()), Geraet(logisch.top())),
               QPoint(Geraet(logisch.right() + 1) - 1, Geraet(logisch.bottom() + 1) - 1));
 
-    Papier_malen(bild, z, bild.rect());
     stand_gueltig_ = true;
     anlage_ = Anlage_von(bild, z, dpr);
     zellen_.assign(static_cast<std::size_t>((z.Zeilen_max + 1) * (z.Spalten_max + 1)),
                    TBuchstabe{});
     markierte_ = 0;
     ueberschlaege_.clear();
+    // Nothing is painted yet: each band is painted when it is first asked for.
+    band_gemalt_.assign(static_cast<std::size_t>((geraet.height() + Bandhoehe - 1) / Bandhoehe), 0);
 }
 
 void Blattmaler::Zelle_merken(TBuchstabe& alt, const TBuchstabe& neu) {
@@ -363,25 +416,21 @@ QRect Blattmaler::buchstaben_zeichnen(QImage& bild, const Zustand& z, qreal dpr,
             const XBuchstabe& alt = i < ueberschlaege_.size() ? ueberschlaege_[i] : leer;
             const XBuchstabe& neu = i < z.XFeld.size() ? z.XFeld[i] : leer;
             if (alt == neu) continue;
-            const bool alt_sichtbar = Zeichenbar(z, alt);
-            const bool neu_sichtbar = Zeichenbar(z, neu);
-            if (alt_sichtbar) geaendert_.emplace_back(alt.Zeile, alt.spalte);
-            if (neu_sichtbar) geaendert_.emplace_back(neu.Zeile, neu.spalte);
+            if (Zeichenbar(alt)) geaendert_.emplace_back(alt.Zeile, alt.spalte);
+            if (Zeichenbar(neu)) geaendert_.emplace_back(neu.Zeile, neu.spalte);
         }
         ueberschlaege_ = z.XFeld;
     }
     markiert = markierte_ > 0;
 
-    // Past a handful of places a drawing of the whole page is cheaper.
+    // Past a handful of places the page is painted anew, band by band as it is asked for.
     if (geaendert_.size() > zellen_.size() / 16) {
-        Papier_malen(bild, z, bild.rect());
-        Zellen_malen(bild, z, 0, z.Zeilen_max, 0, z.Spalten_max, bild.rect());
-        Ueberschlaege_malen(bild, z, bild.rect());
+        std::fill(band_gemalt_.begin(), band_gemalt_.end(), 0);
         return bild.rect();
     }
     QRect bereich;
     for (const auto& [zeile, spalte] : geaendert_) {
-        bereich |= Zelle_nachziehen(bild, z, zeile, spalte);
+        bereich |= Zelle_nachziehen(bild, zeile, spalte);
     }
     return bereich;
 }
@@ -394,7 +443,7 @@ QRect Blattmaler::zelle_zeichnen(QImage& bild, const Zustand& z, qreal dpr, int 
     // An overstrike is taken as drawn only when it stood and stands on this cell, or nowhere on
     // the page: one that comes from or goes to another cell is left for buchstaben_zeichnen.
     auto hier_oder_nirgends = [&](const XBuchstabe& x) {
-        return !Zeichenbar(z, x) || (x.Zeile == zeile && x.spalte == spalte);
+        return !Zeichenbar(x) || (x.Zeile == zeile && x.spalte == spalte);
     };
     if (ueberschlaege_.size() < z.XFeld.size()) ueberschlaege_.resize(z.XFeld.size());
     for (std::size_t i = 1; i < ueberschlaege_.size(); ++i) {
@@ -405,37 +454,27 @@ QRect Blattmaler::zelle_zeichnen(QImage& bild, const Zustand& z, qreal dpr, int 
             ueberschlaege_[i] = jetzt;
         }
     }
-    return Zelle_nachziehen(bild, z, zeile, spalte);
+    return Zelle_nachziehen(bild, zeile, spalte);
 }
 
-QRect Blattmaler::Zelle_nachziehen(QImage& bild, const Zustand& z, int zeile, int spalte) {
+QRect Blattmaler::Zelle_nachziehen(QImage& bild, int zeile, int spalte) {
     const QRect bereich = Wirkbereich(spalten_x_[static_cast<std::size_t>(spalte)],
                                       zeilen_y_[static_cast<std::size_t>(zeile)])
                               .intersected(bild.rect());
     if (bereich.isEmpty()) return bereich;
-
-    // Every cell whose influence reaches the area, in the order of a full drawing. Positions
-    // grow with their index, so the reach is found by two searches.
-    auto betroffen = [&](const auto& positionen, int hoechster, int von, int bis, int ausdehnung) {
-        const auto anfang = positionen.begin();
-        const auto ende = anfang + hoechster + 1;
-        // The first whose influence ends after `von`, the last whose influence starts by `bis`.
-        const auto erste = std::partition_point(
-            anfang, ende, [&](int p) { return p - rand_ + ausdehnung <= von; });
-        const auto hinter =
-            std::partition_point(anfang, ende, [&](int p) { return p - rand_ <= bis; });
-        return std::pair<int, int>{static_cast<int>(erste - anfang),
-                                   static_cast<int>(hinter - anfang) - 1};
-    };
-    const auto [spalte_von, spalte_bis] =
-        betroffen(spalten_x_, z.Spalten_max, bereich.left(), bereich.right(), wirk_breite_);
-    const auto [zeile_von, zeile_bis] =
-        betroffen(zeilen_y_, z.Zeilen_max, bereich.top(), bereich.bottom(), wirk_hoehe_);
-
-    Papier_malen(bild, z, bereich);
-    if (spalte_von <= spalte_bis && zeile_von <= zeile_bis) {
-        Zellen_malen(bild, z, zeile_von, zeile_bis, spalte_von, spalte_bis, bereich);
+    // Only the bands already painted: the others are painted from the record when asked for.
+    const Flaeche f = Flaeche_von(bild);
+    int band = bereich.top() / Bandhoehe;
+    const int letztes = bereich.bottom() / Bandhoehe;
+    while (band <= letztes) {
+        if (!band_gemalt_[static_cast<std::size_t>(band)]) {
+            ++band;
+            continue;
+        }
+        const int erstes = band;
+        while (band <= letztes && band_gemalt_[static_cast<std::size_t>(band)]) ++band;
+        Bereich_malen(
+            f, bereich & QRect(0, erstes * Bandhoehe, bild.width(), (band - erstes) * Bandhoehe));
     }
-    Ueberschlaege_malen(bild, z, bereich);
     return bereich;
 }

@@ -66,6 +66,7 @@ QImage Volle_Zeichnung(const Zustand& z, qreal dpr, bool* markiert = nullptr) {
     bool m = false;
     maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), dpr);
     maler.buchstaben_zeichnen(bild, z, dpr, m);
+    maler.bereitstellen(bild, bild.rect());
     if (markiert) *markiert = m;
     return bild;
 }
@@ -215,6 +216,10 @@ class BlattTest : public QObject {
         maler.zeichnen(bild, z, groesse, dpr);
         maler.buchstaben_zeichnen(bild, z, dpr, markiert);
         QVERIFY(markiert);
+        // The upper half is shown and painted; the lower half is painted later, from the page
+        // as the picture records it.
+        maler.bereitstellen(bild, QRect(0, 0, bild.width(), bild.height() / 2));
+        QVERIFY(!maler.ganz_gemalt());
 
         // Each change alone, as a keystroke or a command leaves it; then the picture is brought
         // up to date and must equal a fresh full drawing.
@@ -272,6 +277,7 @@ class BlattTest : public QObject {
         for (const Aenderung& a : aenderungen) {
             a.tun(z);
             maler.buchstaben_zeichnen(bild, z, dpr, markiert);
+            maler.bereitstellen(bild, bild.rect());
             bool auch_markiert = false;
             QVERIFY2(bild == Volle_Zeichnung(z, dpr, &auch_markiert), a.was);
             QCOMPARE(markiert, auch_markiert);
@@ -295,6 +301,7 @@ class BlattTest : public QObject {
         z.XFeld[100] = XBuchstabe{};
         maler.zeichnen(bild, z, groesse, dpr);
         maler.buchstaben_zeichnen(bild, z, dpr, markiert);
+        maler.bereitstellen(bild, bild.rect());
 
         // Cells at the edges of the page and in its middle.
         for (const QPoint& zelle : {QPoint(0, 1), QPoint(z.Spalten_max, z.Zeilen_max),
@@ -340,10 +347,8 @@ class BlattTest : public QObject {
             }
         }
         maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
-        QImage voll;
-        Blattmaler frisch;
-        frisch.zeichnen(voll, z, z.Geometrie.Blatt.size(), 1.0);
-        frisch.buchstaben_zeichnen(voll, z, 1.0, markiert);
+        maler.bereitstellen(bild, bild.rect());
+        const QImage voll = Volle_Zeichnung(z, 1.0);
         QVERIFY(bild == voll);
     }
 
@@ -364,6 +369,7 @@ class BlattTest : public QObject {
         bool markiert = false;
         maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), 1.0);
         maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
+        maler.bereitstellen(bild, bild.rect());
         QCOMPARE(maler.Schrift(0).pixelSize(), Blattmaler::Schriftpixel_max);
         int oben = bild.height();
         int unten = -1;
@@ -389,12 +395,7 @@ class BlattTest : public QObject {
         // The delayed redraw after a stroke finds the picture up to date.
         QTest::qWait(30);
         QCOMPARE(p.fenster->Neuzeichnungen(), vorher + 1);
-        QImage voll;
-        Blattmaler frisch;
-        bool markiert = false;
-        frisch.zeichnen(voll, p.z, blatt->size(), blatt->devicePixelRatioF());
-        frisch.buchstaben_zeichnen(voll, p.z, blatt->devicePixelRatioF(), markiert);
-        QVERIFY(blatt->Bild() == voll);
+        QVERIFY(blatt->Bild() == Volle_Zeichnung(p.z, blatt->devicePixelRatioF()));
     }
 };
 
