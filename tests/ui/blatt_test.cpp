@@ -10,8 +10,15 @@
 #include "window/Schreibflaeche.h"
 
 namespace {
-QRgb Punkt(const QImage& bild, int x, int y) {
+// The colour of a device pixel.
+QRgb Geraetepunkt(const QImage& bild, int x, int y) {
     return bild.pixel(x, y) & 0xFFFFFF;
+}
+
+// The colour at a point of the sheet in logical pixels, at whatever ratio the screen has.
+QRgb Punkt(const QImage& bild, int x, int y) {
+    const qreal dpr = bild.devicePixelRatio();
+    return Geraetepunkt(bild, qRound(x * dpr), qRound(y * dpr));
 }
 
 // A page with every kind of cell: colours, styles, marking, overstrikes, wide glyphs.
@@ -84,7 +91,7 @@ class BlattTest : public QObject {
         QCOMPARE(blatt->height(), 1542);
         const QImage& bild = blatt->Bild();
         QCOMPARE(Punkt(bild, 0, 0), 0x808080u);
-        QCOMPARE(Punkt(bild, 1089, 1541), 0x808080u);
+        QCOMPARE(Geraetepunkt(bild, bild.width() - 1, bild.height() - 1), 0x808080u);
         QCOMPARE(Punkt(bild, 5, 5), 0xFBFBFBu);
         QCOMPARE(Punkt(bild, 129, 300), 0xFBFBFBu);
         QCOMPARE(Punkt(bild, 130, 104), 0xFFFFFFu);
@@ -195,11 +202,11 @@ class BlattTest : public QObject {
         for (const QPoint& p :
              {QPoint(0, 0), QPoint(r, 0), QPoint(0, u), QPoint(r, u), QPoint(r / 2, 0),
               QPoint(r / 2, u), QPoint(0, u / 2), QPoint(r, u / 2)}) {
-            QCOMPARE(Punkt(bild, p.x(), p.y()), 0x808080u);
+            QCOMPARE(Geraetepunkt(bild, p.x(), p.y()), 0x808080u);
         }
         // Inside the frame the margin's colour, whatever the ratio.
-        QCOMPARE(Punkt(bild, r - qCeil(dpr), u / 2), 0xFBFBFBu);
-        QCOMPARE(Punkt(bild, r / 2, u - qCeil(dpr)), 0xFBFBFBu);
+        QCOMPARE(Geraetepunkt(bild, r - qCeil(dpr), u / 2), 0xFBFBFBu);
+        QCOMPARE(Geraetepunkt(bild, r / 2, u - qCeil(dpr)), 0xFBFBFBu);
     }
 
     void nachgezogenesBildGleichtVollerZeichnung_data() { Seiten_und_Verhaeltnisse(); }
