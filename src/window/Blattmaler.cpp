@@ -217,15 +217,20 @@ void Blattmaler::Zellen_malen(const Flaeche& f, int zeile_von, int zeile_bis, in
     }
 }
 
-void Blattmaler::Ueberschlaege_malen(const Flaeche& f, const QRect& ausschnitt) {
-    // Entry 0 is never filled by typing; the drawing starts at 1 as the typing does.
+void Blattmaler::Ueberschlaege_malen(const Flaeche& f, int zeile_von, int zeile_bis, int spalte_von,
+                                     int spalte_bis, const QRect& ausschnitt) {
+    // An overstrike reaches as far as a character in its cell: those in the lines and columns
+    // whose cells reach the area. Entry 0 is never filled by typing; the drawing starts at 1 as
+    // the typing does.
     for (std::size_t i = 1; i < ueberschlaege_.size(); ++i) {
         const XBuchstabe& x = ueberschlaege_[i];
-        if (!Zeichenbar(x)) continue;
-        const int px = spalten_x_[static_cast<std::size_t>(x.spalte)];
-        const int py = zeilen_y_[static_cast<std::size_t>(x.Zeile)];
-        if (!Wirkbereich(px, py).intersects(ausschnitt)) continue;
-        Kachel_setzen(f, kachel(x.Zeichen, x.attribut, true), px, py, ausschnitt);
+        if (x.Zeile < zeile_von || x.Zeile > zeile_bis || x.spalte < spalte_von ||
+            x.spalte > spalte_bis || x.seite != anlage_.seite || x.frei()) {
+            continue;
+        }
+        Kachel_setzen(f, kachel(x.Zeichen, x.attribut, true),
+                      spalten_x_[static_cast<std::size_t>(x.spalte)],
+                      zeilen_y_[static_cast<std::size_t>(x.Zeile)], ausschnitt);
     }
 }
 
@@ -256,8 +261,8 @@ void Blattmaler::Bereich_malen(const Flaeche& f, const QRect& bereich) {
     Papier_malen(f, bereich);
     if (spalte_von <= spalte_bis && zeile_von <= zeile_bis) {
         Zellen_malen(f, zeile_von, zeile_bis, spalte_von, spalte_bis, bereich);
+        Ueberschlaege_malen(f, zeile_von, zeile_bis, spalte_von, spalte_bis, bereich);
     }
-    Ueberschlaege_malen(f, bereich);
 }
 
 Blattmaler::Flaeche Blattmaler::Flaeche_von(QImage& bild) {

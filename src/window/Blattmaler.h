@@ -103,7 +103,8 @@ class Blattmaler {
     void Papier_malen(const Flaeche& f, const QRect& ausschnitt) const;
     void Zellen_malen(const Flaeche& f, int zeile_von, int zeile_bis, int spalte_von,
                       int spalte_bis, const QRect& ausschnitt);
-    void Ueberschlaege_malen(const Flaeche& f, const QRect& ausschnitt);
+    void Ueberschlaege_malen(const Flaeche& f, int zeile_von, int zeile_bis, int spalte_von,
+                             int spalte_bis, const QRect& ausschnitt);
     QRect Zelle_nachziehen(QImage& bild, int zeile, int spalte);
     void Zelle_merken(TBuchstabe& alt, const TBuchstabe& neu);
     static void Kachel_setzen(const Flaeche& f, const Kachel& k, int x, int y,
