@@ -49,7 +49,7 @@ Statuspanel::Statuspanel(QWidget* parent) : QFrame(parent) {
     Spaltenpanel = Feld(this, reihe, "Spaltenpanel", QStringLiteral("Spalte 1 von xx"), 110,
                         QStringLiteral("Spalte 888 von 888"));
     Zeilenpanel = Feld(this, reihe, "Zeilenpanel", QStringLiteral("Zeile 1 von xx"), 110,
-                       QStringLiteral("Zeile 888 von 888"));
+                       QStringLiteral("Zeilen 888 von 888"));
     Seitenpanel = Feld(this, reihe, "Seitenpanel", QStringLiteral("Seite 1 von xx"), 100,
                        QStringLiteral("Seite 888 von 888"));
     Zeichenpanel =
