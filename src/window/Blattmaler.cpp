@@ -36,9 +36,12 @@ void Blattmaler::Fuellen(const Flaeche& f, const QRect& rechteck, const QRect& a
                          QRgb farbe) {
     const QRect r = rechteck & ausschnitt & f.rand;
     if (r.isEmpty()) return;
-    for (int y = r.top(); y <= r.bottom(); ++y) {
-        std::fill_n(f.zeile(y) + r.left(), r.width(), farbe);
-    }
+    // The first row pixel by pixel, the others copied from it: copying runs many times faster.
+    QRgb* erste = f.zeile(r.top()) + r.left();
+    std::fill_n(erste, r.width(), farbe);
+    const auto bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
+    for (int y = r.top() + 1; y <= r.bottom(); ++y)
+        std::memcpy(f.zeile(y) + r.left(), erste, bytes);
 }
 
 QFont Blattmaler::Schrift(std::uint8_t attribut) const {
