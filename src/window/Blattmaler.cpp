@@ -40,8 +40,9 @@ void Blattmaler::Fuellen(const Flaeche& f, const QRect& rechteck, const QRect& a
     QRgb* erste = f.zeile(r.top()) + r.left();
     std::fill_n(erste, r.width(), farbe);
     const auto bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
-    for (int y = r.top() + 1; y <= r.bottom(); ++y)
+    for (int y = r.top() + 1; y <= r.bottom(); ++y) {
         std::memcpy(f.zeile(y) + r.left(), erste, bytes);
+    }
 }
 
 QFont Blattmaler::Schrift(std::uint8_t attribut) const {
