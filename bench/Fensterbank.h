@@ -5,12 +5,17 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "Grosse_Seite.h"
 #include "app/Anwendung.h"
 #include "sound/logik/Soundregeln.h"
+#include "window/Schreibflaeche.h"
 #include "window/TTastrolix.h"
 
 struct Stumm : Soundausgabe {
@@ -34,13 +39,59 @@ struct Grosses_Fenster {
         Grosse_Seite_einrichten(z);  // the new-document job emptied the grid
         fenster->StarttimerTimer();
         QApplication::processEvents();
+        Beruhigen();
+    }
+
+    // Once the window's size has settled the sheet is shown and laid out, as for the user: the
+    // settling timer is stopped and its work done at once.
+    void Beruhigen() {
+        fenster->findChild<QTimer*>(QStringLiteral("Groessentimer"))->stop();
+        fenster->Groesse_beruhigt();
+        fenster->StarttimerTimer();
+        QApplication::processEvents();
     }
 
     void Groesse(QSize panel) {
         fenster->resize(panel.width(),
                         panel.height() + 133 + fenster->menuBar()->sizeHint().height());
     }
+
+    Schreibflaeche* Blatt() const {
+        return fenster->findChild<Schreibflaeche*>(QStringLiteral("Schreibflaeche"));
+    }
 };
+
+// Counts the paint events of a widget: a benchmark that claims to paint checks it did.
+struct Malzaehler : QObject {
+    int anzahl = 0;
+    explicit Malzaehler(QWidget* ziel) { ziel->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::Paint) ++anzahl;
+        return false;
+    }
+};
+
+// The label that says at which device-pixel ratio a benchmark ran.
+inline std::string Etikett(qreal dpr) {
+    return "ratio " + QByteArray::number(dpr).toStdString();
+}
+
+// Whether K was struck at a cell of the current page: into the cell, or onto it as an overstrike.
+inline bool K_angeschlagen(const Zustand& z, int zeile, int spalte) {
+    if (z.BuchstabenFeld(z.Zeile_im_Feld(z.akt_Seite, zeile), spalte).Zeichen == u'k') return true;
+    return std::any_of(z.XFeld.begin(), z.XFeld.end(), [&](const XBuchstabe& x) {
+        return x.Zeichen == u'k' && x.Zeile == zeile && x.spalte == spalte &&
+               x.seite == z.akt_Seite;
+    });
+}
+
+// The key K pressed and released on a widget.
+inline void Taste_k(QWidget* ziel) {
+    QKeyEvent druck(QEvent::KeyPress, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+    QApplication::sendEvent(ziel, &druck);
+    QKeyEvent los(QEvent::KeyRelease, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+    QApplication::sendEvent(ziel, &los);
+}
 
 #define TASTROLIX_BENCH_MAIN()                   \
     int main(int argc, char** argv) {            \

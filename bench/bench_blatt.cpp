@@ -1,5 +1,11 @@
 // The sheet of the largest fully typed page: one changed cell against a full drawing, and the
 // delayed redraw of the typewriter window after a change of layout and after a keystroke.
+//
+// The painter's benchmarks run at device-pixel ratios 1 and 2 (the argument, in percent); the
+// window's benchmarks run at the ratio of the screen, so QT_SCALE_FACTOR=2 reaches them, and
+// say which in their label.
+
+#include <QKeyEvent>
 
 #include "Fensterbank.h"
 #include "window/Blattmaler.h"
@@ -8,62 +14,110 @@ namespace {
 // The background panel of a maximized window on a 1920 x 1080 screen.
 constexpr QSize Panel(1920, 860);
 
+qreal Verhaeltnis(const benchmark::State& state) {
+    return static_cast<qreal>(state.range(0)) / 100.0;
+}
+
 // The largest page laid out for the panel and drawn once.
 struct Gemaltes_Blatt {
     Zustand z;
     Blattmaler maler;
     QImage bild;
     bool markiert = false;
+    qreal dpr;
 
-    Gemaltes_Blatt() {
+    explicit Gemaltes_Blatt(qreal verhaeltnis) : dpr(verhaeltnis) {
         Grosse_Seite_einrichten(z);
         blatt_berechnen(z, Panel.width(), Panel.height());
-        maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), 1.0);
-        maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
+        maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), dpr);
+        maler.buchstaben_zeichnen(bild, z, dpr, markiert);
+        maler.bereitstellen(bild, bild.rect());
     }
 };
 
 void BM_Zelle_zeichnen(benchmark::State& state) {
-    Gemaltes_Blatt b;
+    Gemaltes_Blatt b(Verhaeltnis(state));
     int spalte = 0;
     for (auto _ : state) {
         // A new character in a cell; the picture finds it and redraws its surroundings.
         TBuchstabe& zelle = b.z.BuchstabenFeld(60, spalte);
         zelle = {zelle.Zeichen == u'k' ? u'j' : u'k', static_cast<std::uint8_t>(spalte % 8)};
-        benchmark::DoNotOptimize(b.maler.buchstaben_zeichnen(b.bild, b.z, 1.0, b.markiert));
+        benchmark::DoNotOptimize(b.maler.buchstaben_zeichnen(b.bild, b.z, b.dpr, b.markiert));
         spalte = (spalte + 1) % (b.z.Spalten_max + 1);
     }
+    state.SetLabel(Etikett(b.dpr));
 }
-BENCHMARK(BM_Zelle_zeichnen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Zelle_zeichnen)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// Every band of the picture painted: paper, all characters and overstrikes of the page.
 void BM_Blatt_voll_zeichnen(benchmark::State& state) {
-    Gemaltes_Blatt b;
+    Gemaltes_Blatt b(Verhaeltnis(state));
     for (auto _ : state) {
-        b.maler.zeichnen(b.bild, b.z, b.z.Geometrie.Blatt.size(), 1.0);
-        benchmark::DoNotOptimize(b.maler.buchstaben_zeichnen(b.bild, b.z, 1.0, b.markiert));
+        b.maler.zeichnen(b.bild, b.z, b.z.Geometrie.Blatt.size(), b.dpr);
+        b.maler.buchstaben_zeichnen(b.bild, b.z, b.dpr, b.markiert);
+        b.maler.bereitstellen(b.bild, b.bild.rect());
     }
+    state.SetLabel(Etikett(b.dpr));
 }
-BENCHMARK(BM_Blatt_voll_zeichnen)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Blatt_voll_zeichnen)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
 
-// The delayed redraw after a change of layout: the sheet laid out anew and drawn whole.
+// The delayed redraw after a change of layout, as the user sees it once the size has settled:
+// the sheet shown again, laid out anew, drawn whole, and the window repainted. The width
+// changes by 40 pixels each time, so every redraw is a new layout.
 void BM_Verzoegertes_Neuzeichnen_voll(benchmark::State& state) {
     Grosses_Fenster f(Panel);
+    Malzaehler gemalt(f.Blatt());
     bool schmal = false;
     for (auto _ : state) {
         state.PauseTiming();
         schmal = !schmal;
         f.Groesse(schmal ? Panel - QSize(40, 0) : Panel);
         QApplication::processEvents();
+        gemalt.anzahl = 0;
         state.ResumeTiming();
-        f.fenster->StarttimerTimer();
+        f.Beruhigen();
+        state.PauseTiming();
+        if (gemalt.anzahl == 0 || !f.Blatt()->isVisible()) {
+            state.SkipWithError("the sheet was not painted");
+            break;
+        }
+        state.ResumeTiming();
     }
+    state.SetLabel(Etikett(f.Blatt()->devicePixelRatioF()));
 }
 BENCHMARK(BM_Verzoegertes_Neuzeichnen_voll)->Unit(benchmark::kMillisecond);
 
-// The delayed redraw a keystroke asks for, with nothing left to draw but the carriage.
+// The delayed redraw a keystroke asks for and the window's repaint: the stroke (not timed) put
+// a character on an occupied cell of line 61 and a moved overstrike; the redraw finds what is
+// left to draw, places the carriage, and the window paints.
 void BM_Verzoegertes_Neuzeichnen_nach_Anschlag(benchmark::State& state) {
     Grosses_Fenster f(Panel);
-    for (auto _ : state) f.fenster->StarttimerTimer();
+    f.z.akt_Zeile = 60;
+    f.fenster->StarttimerTimer();
+    QApplication::processEvents();
+    Malzaehler gemalt(f.Blatt());
+    int spalte = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.z.akt_Spalte = spalte;
+        Taste_k(f.fenster.get());
+        if (!K_angeschlagen(f.z, 60, spalte) || !f.Blatt()->isVisible()) {
+            state.SkipWithError("the key was not struck on the shown sheet");
+            break;
+        }
+        spalte = (spalte + 1) % 120;
+        gemalt.anzahl = 0;
+        state.ResumeTiming();
+        f.fenster->StarttimerTimer();
+        QApplication::processEvents();
+        state.PauseTiming();
+        if (gemalt.anzahl == 0) {
+            state.SkipWithError("the sheet was not painted");
+            break;
+        }
+        state.ResumeTiming();
+    }
+    state.SetLabel(Etikett(f.Blatt()->devicePixelRatioF()));
 }
 BENCHMARK(BM_Verzoegertes_Neuzeichnen_nach_Anschlag)->Unit(benchmark::kMicrosecond);
 }  // namespace

@@ -64,6 +64,8 @@ void Blatt_zeigen(Zustand& z) {
     maler.zeichnen(bild, z, blatt.size(), 1.0);
     bool markiert = false;
     maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
+    // The window paints the bands it shows; here every band is painted.
+    maler.bereitstellen(bild, bild.rect());
     Pruefen(bild.sizeInBytes() <= 4 * grenze);
 }
 

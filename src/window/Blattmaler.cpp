@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <utility>
 
 #include "bedienteile/Farben.h"
@@ -28,6 +30,19 @@ QRgb Mischen(QRgb quelle, QRgb ziel) {
 
 int Blattmaler::Geraet(double logisch) const {
     return static_cast<int>(std::lround(logisch * dpr_));
+}
+
+void Blattmaler::Fuellen(const Flaeche& f, const QRect& rechteck, const QRect& ausschnitt,
+                         QRgb farbe) {
+    const QRect r = rechteck & ausschnitt & f.rand;
+    if (r.isEmpty()) return;
+    // The first row pixel by pixel, the others copied from it: copying runs many times faster.
+    QRgb* erste = f.zeile(r.top()) + r.left();
+    std::fill_n(erste, r.width(), farbe);
+    const auto bytes = static_cast<std::size_t>(r.width()) * sizeof(QRgb);
+    for (int y = r.top() + 1; y <= r.bottom(); ++y) {
+        std::memcpy(f.zeile(y) + r.left(), erste, bytes);
+    }
 }
 
 QFont Blattmaler::Schrift(std::uint8_t attribut) const {
@@ -126,7 +141,7 @@ const Blattmaler::Kachel& Blattmaler::kachel(char16_t zeichen, std::uint8_t attr
     return *it;
 }
 
-void Blattmaler::Kachel_setzen(QImage& bild, const Kachel& k, int x, int y,
+void Blattmaler::Kachel_setzen(const Flaeche& f, const Kachel& k, int x, int y,
                                const QRect& ausschnitt) {
     const int x0 = std::max(x, ausschnitt.left());
     const int x1 = std::min(x + k.kern_breite, ausschnitt.right() + 1);
@@ -134,16 +149,15 @@ void Blattmaler::Kachel_setzen(QImage& bild, const Kachel& k, int x, int y,
         const int y0 = std::max(y, ausschnitt.top());
         const int y1 = std::min(y + k.kern_hoehe, ausschnitt.bottom() + 1);
         for (int zy = y0; zy < y1; ++zy) {
-            auto* ziel = reinterpret_cast<QRgb*>(bild.scanLine(zy)) + x0;
             const QRgb* quelle = k.kern.data() + (zy - y) * k.kern_breite + (x0 - x);
-            std::memcpy(ziel, quelle, static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
+            std::memcpy(f.zeile(zy) + x0, quelle, static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
         }
     }
     for (const Randpunkt& p : k.rand) {
         const int px = x + p.dx;
         const int py = y + p.dy;
         if (!ausschnitt.contains(px, py)) continue;
-        QRgb& ziel = reinterpret_cast<QRgb*>(bild.scanLine(py))[px];
+        QRgb& ziel = f.zeile(py)[px];
         ziel = Mischen(p.farbe, ziel);
     }
 }
@@ -152,71 +166,134 @@ QRect Blattmaler::Wirkbereich(int x, int y) const {
     return QRect(x - rand_, y - rand_, wirk_breite_, wirk_hoehe_);
 }
 
-void Blattmaler::Papier_malen(QImage& bild, const Zustand& z, const QRect& ausschnitt) const {
-    const Blattgeometrie& g = z.Geometrie;
-    const QRect blatt = bild.rect();
+void Blattmaler::Papier_malen(const Flaeche& f, const QRect& ausschnitt) const {
+    // Filled row by row in device pixels: a painter on the picture would scale every coordinate
+    // by its pixel ratio once more.
+    const Anlage& a = anlage_;
+    const QRect& blatt = f.rand;
     const int dicke = std::max(1, Geraet(1.0));
-    QPainter p(&bild);
-    p.setClipRect(ausschnitt);
-    auto rahmen = [&](const QRect& r, const QColor& farbe) {
-        p.fillRect(QRect(r.left(), r.top(), r.width(), dicke), farbe);
-        p.fillRect(QRect(r.left(), r.bottom() - dicke + 1, r.width(), dicke), farbe);
-        p.fillRect(QRect(r.left(), r.top(), dicke, r.height()), farbe);
-        p.fillRect(QRect(r.right() - dicke + 1, r.top(), dicke, r.height()), farbe);
+    auto rahmen = [&](const QRect& r, QRgb farbe) {
+        Fuellen(f, QRect(r.left(), r.top(), r.width(), dicke), ausschnitt, farbe);
+        Fuellen(f, QRect(r.left(), r.bottom() - dicke + 1, r.width(), dicke), ausschnitt, farbe);
+        Fuellen(f, QRect(r.left(), r.top(), dicke, r.height()), ausschnitt, farbe);
+        Fuellen(f, QRect(r.right() - dicke + 1, r.top(), dicke, r.height()), ausschnitt, farbe);
     };
-    const QColor papier = Bildschirmfarbe(z.Papierfarbe);
-    const QColor randfarbe = Bildschirmfarbe(z.Randfarbe);
-    const QRect logisch = Schreibbereich(g, z.Spalten_max, z.Zeilen_max);
-    const QRect schreibbereich(
-        QPoint(Geraet(logisch.left()), Geraet(logisch.top())),
-        QPoint(Geraet(logisch.right() + 1) - 1, Geraet(logisch.bottom() + 1) - 1));
+    const QRgb papier = Bildschirmfarbe(a.papier).rgb();
+    const QRgb randfarbe = Bildschirmfarbe(a.rand).rgb();
+    const QRgb blattrahmen = Bildschirmfarbe(a.rahmen).rgb();
+    const QRect& schreibbereich = schreibbereich_;
 
-    if (z.Randfarbe == z.Papierfarbe) {
-        p.fillRect(blatt, papier);
-        rahmen(blatt, Bildschirmfarbe(z.Blattrahmenfarbe));
-    } else if (z.Rand_fuellen) {
-        p.fillRect(blatt, randfarbe);
-        rahmen(blatt, Bildschirmfarbe(z.Blattrahmenfarbe));
-        p.fillRect(schreibbereich, papier);
+    if (a.rand == a.papier) {
+        Fuellen(f, blatt, ausschnitt, papier);
+        rahmen(blatt, blattrahmen);
+    } else if (a.fuellen) {
+        // The margin around the writing area and the frame; the writing area itself once.
+        const QRect innen = schreibbereich & blatt;
+        if (innen.isEmpty()) Fuellen(f, blatt, ausschnitt, randfarbe);
+        Fuellen(f, QRect(0, 0, blatt.width(), innen.top()), ausschnitt, randfarbe);
+        Fuellen(f, QRect(0, innen.bottom() + 1, blatt.width(), blatt.bottom() - innen.bottom()),
+                ausschnitt, randfarbe);
+        Fuellen(f, QRect(0, innen.top(), innen.left(), innen.height()), ausschnitt, randfarbe);
+        Fuellen(
+            f, QRect(innen.right() + 1, innen.top(), blatt.right() - innen.right(), innen.height()),
+            ausschnitt, randfarbe);
+        rahmen(blatt, blattrahmen);
+        Fuellen(f, schreibbereich, ausschnitt, papier);
     } else {
-        p.fillRect(blatt, papier);
-        rahmen(blatt, Bildschirmfarbe(z.Blattrahmenfarbe));
+        Fuellen(f, blatt, ausschnitt, papier);
+        rahmen(blatt, blattrahmen);
         rahmen(schreibbereich, randfarbe);
     }
 }
 
-void Blattmaler::Zellen_malen(QImage& bild, const Zustand& z, int zeile_von, int zeile_bis,
-                              int spalte_von, int spalte_bis, const QRect& ausschnitt) {
-    const Blattgeometrie& g = z.Geometrie;
-    const int erste_feldzeile = z.Zeile_im_Feld(z.akt_Seite, 0);
+void Blattmaler::Zellen_malen(const Flaeche& f, int zeile_von, int zeile_bis, int spalte_von,
+                              int spalte_bis, const QRect& ausschnitt) {
+    const int spalten = anlage_.spalten_max + 1;
     for (int zeile = zeile_von; zeile <= zeile_bis; ++zeile) {
-        const TBuchstabe* zellen = z.BuchstabenFeld.Zeile(erste_feldzeile + zeile);
-        const int y = Geraet(g.Zeilen_Y[zeile]);
+        const TBuchstabe* zellen = zellen_.data() + static_cast<std::ptrdiff_t>(zeile) * spalten;
+        const int y = zeilen_y_[static_cast<std::size_t>(zeile)];
         for (int spalte = spalte_von; spalte <= spalte_bis; ++spalte) {
             const TBuchstabe& b = zellen[spalte];
             if (b.frei()) continue;
-            Kachel_setzen(bild, kachel(b.Zeichen, b.attribut, false), Geraet(g.Spalten_X[spalte]),
-                          y, ausschnitt);
+            Kachel_setzen(f, kachel(b.Zeichen, b.attribut, false),
+                          spalten_x_[static_cast<std::size_t>(spalte)], y, ausschnitt);
         }
     }
 }
 
-void Blattmaler::Ueberschlaege_malen(QImage& bild, const Zustand& z, const QRect& ausschnitt) {
-    const Blattgeometrie& g = z.Geometrie;
-    // Entry 0 is never filled by typing; the drawing starts at 1 as the typing does.
-    for (std::size_t i = 1; i < z.XFeld.size(); ++i) {
-        const XBuchstabe& x = z.XFeld[i];
-        if (!Zeichenbar(z, x)) continue;
-        const int px = Geraet(g.Spalten_X[static_cast<std::size_t>(x.spalte)]);
-        const int py = Geraet(g.Zeilen_Y[static_cast<std::size_t>(x.Zeile)]);
-        if (!Wirkbereich(px, py).intersects(ausschnitt)) continue;
-        Kachel_setzen(bild, kachel(x.Zeichen, x.attribut, true), px, py, ausschnitt);
+void Blattmaler::Ueberschlaege_malen(const Flaeche& f, int zeile_von, int zeile_bis, int spalte_von,
+                                     int spalte_bis, const QRect& ausschnitt) {
+    // An overstrike reaches as far as a character in its cell: those in the lines and columns
+    // whose cells reach the area. Entry 0 is never filled by typing; the drawing starts at 1 as
+    // the typing does.
+    for (std::size_t i = 1; i < ueberschlaege_.size(); ++i) {
+        const XBuchstabe& x = ueberschlaege_[i];
+        if (x.Zeile < zeile_von || x.Zeile > zeile_bis || x.spalte < spalte_von ||
+            x.spalte > spalte_bis || x.seite != anlage_.seite || x.frei()) {
+            continue;
+        }
+        Kachel_setzen(f, kachel(x.Zeichen, x.attribut, true),
+                      spalten_x_[static_cast<std::size_t>(x.spalte)],
+                      zeilen_y_[static_cast<std::size_t>(x.Zeile)], ausschnitt);
     }
 }
 
-bool Blattmaler::Zeichenbar(const Zustand& z, const XBuchstabe& x) const {
-    return !x.frei() && x.seite == z.akt_Seite && x.spalte >= 0 && x.spalte <= z.Spalten_max &&
-           x.Zeile >= 0 && x.Zeile <= z.Zeilen_max;
+bool Blattmaler::Zeichenbar(const XBuchstabe& x) const {
+    return !x.frei() && x.seite == anlage_.seite && x.spalte >= 0 &&
+           x.spalte <= anlage_.spalten_max && x.Zeile >= 0 && x.Zeile <= anlage_.zeilen_max;
+}
+
+void Blattmaler::Bereich_malen(const Flaeche& f, const QRect& bereich) {
+    // Every cell whose influence reaches the area, in the order of a full drawing. Positions
+    // grow with their index, so the reach is found by two searches.
+    auto betroffen = [&](const auto& positionen, int hoechster, int von, int bis, int ausdehnung) {
+        const auto anfang = positionen.begin();
+        const auto ende = anfang + hoechster + 1;
+        // The first whose influence ends after `von`, the last whose influence starts by `bis`.
+        const auto erste = std::partition_point(
+            anfang, ende, [&](int p) { return p - rand_ + ausdehnung <= von; });
+        const auto hinter =
+            std::partition_point(anfang, ende, [&](int p) { return p - rand_ <= bis; });
+        return std::pair<int, int>{static_cast<int>(erste - anfang),
+                                   static_cast<int>(hinter - anfang) - 1};
+    };
+    const auto [spalte_von, spalte_bis] =
+        betroffen(spalten_x_, anlage_.spalten_max, bereich.left(), bereich.right(), wirk_breite_);
+    const auto [zeile_von, zeile_bis] =
+        betroffen(zeilen_y_, anlage_.zeilen_max, bereich.top(), bereich.bottom(), wirk_hoehe_);
+
+    Papier_malen(f, bereich);
+    if (spalte_von <= spalte_bis && zeile_von <= zeile_bis) {
+        Zellen_malen(f, zeile_von, zeile_bis, spalte_von, spalte_bis, bereich);
+        Ueberschlaege_malen(f, zeile_von, zeile_bis, spalte_von, spalte_bis, bereich);
+    }
+}
+
+Blattmaler::Flaeche Blattmaler::Flaeche_von(QImage& bild) {
+    return {reinterpret_cast<QRgb*>(bild.bits()),
+            static_cast<std::ptrdiff_t>(bild.bytesPerLine() / static_cast<int>(sizeof(QRgb))),
+            bild.rect()};
+}
+
+bool Blattmaler::Eigenes_Bild(const QImage& bild) const {
+    return stand_gueltig_ && !bild.isNull() && bild.constBits() == bild_daten_ &&
+           bild.size() == anlage_.groesse;
+}
+
+void Blattmaler::bereitstellen(QImage& bild, const QRect& bereich) {
+    if (!Eigenes_Bild(bild)) return;
+    const QRect r = bereich & bild.rect();
+    if (r.isEmpty()) return;
+    const Flaeche f = Flaeche_von(bild);
+    for (int band = r.top() / Bandhoehe; band <= r.bottom() / Bandhoehe; ++band) {
+        if (band_gemalt_[static_cast<std::size_t>(band)]) continue;
+        Bereich_malen(f, QRect(0, band * Bandhoehe, bild.width(), Bandhoehe) & bild.rect());
+        band_gemalt_[static_cast<std::size_t>(band)] = 1;
+    }
+}
+
+bool Blattmaler::ganz_gemalt() const {
+    return std::all_of(band_gemalt_.begin(), band_gemalt_.end(), [](char b) { return b != 0; });
 }
 
 Blattmaler::Anlage Blattmaler::Anlage_von(const QImage& bild, const Zustand& z, qreal dpr) const {
@@ -239,74 +316,130 @@ Blattmaler::Anlage Blattmaler::Anlage_von(const QImage& bild, const Zustand& z, 
 }
 
 bool Blattmaler::passt(const QImage& bild, const Zustand& z, qreal dpr) const {
-    return stand_gueltig_ && !bild.isNull() && anlage_ == Anlage_von(bild, z, dpr);
+    return Eigenes_Bild(bild) && anlage_ == Anlage_von(bild, z, dpr);
+}
+
+void Blattmaler::Bild_bereitstellen(QImage& bild, QSize geraet) {
+    const auto bytes = static_cast<std::size_t>(geraet.width()) *
+                       static_cast<std::size_t>(geraet.height()) * sizeof(QRgb);
+    if (bild.size() == geraet && bild.format() == QImage::Format_RGB32 && bild.isDetached()) {
+        return;
+    }
+    // The picture's memory is kept across size changes: a fresh picture of tens of megabytes
+    // costs more in page faults than all the painting. It is given up when the picture needs far
+    // less, or when someone else still holds the old picture.
+    const bool wiederverwenden = puffer_ && bild.constBits() == puffer_->get() &&
+                                 bild.isDetached() && bytes <= puffer_bytes_ &&
+                                 bytes >= puffer_bytes_ / 4;
+    if (!wiederverwenden) {
+        bild = QImage();
+        auto* neu = new (std::nothrow) uchar[bytes];
+        if (!neu) {
+            puffer_.reset();
+            puffer_bytes_ = 0;
+            return;
+        }
+        puffer_ = std::make_shared<std::unique_ptr<uchar[]>>(neu);
+        puffer_bytes_ = bytes;
+    }
+    // The picture holds its own share of the memory, so it stays valid when this painter goes.
+    auto* anteil = new std::shared_ptr<std::unique_ptr<uchar[]>>(puffer_);
+    bild = QImage(
+        puffer_->get(), geraet.width(), geraet.height(),
+        static_cast<qsizetype>(geraet.width() * sizeof(QRgb)), QImage::Format_RGB32,
+        [](void* info) { delete static_cast<std::shared_ptr<std::unique_ptr<uchar[]>>*>(info); },
+        anteil);
 }
 
 void Blattmaler::zeichnen(QImage& bild, const Zustand& z, QSize blattgroesse, qreal dpr) {
     Kontext_setzen(z, dpr);
     const QSize geraet(std::max(1, Geraet(blattgroesse.width())),
                        std::max(1, Geraet(blattgroesse.height())));
-    if (bild.size() != geraet || bild.format() != QImage::Format_RGB32) {
-        bild = QImage(geraet, QImage::Format_RGB32);
-    }
+    Bild_bereitstellen(bild, geraet);
     if (bild.isNull()) {
         // No memory for the picture: the sheet stays blank rather than the program ending.
         stand_gueltig_ = false;
         return;
     }
     bild.setDevicePixelRatio(dpr);
-    Papier_malen(bild, z, bild.rect());
+    bild_daten_ = bild.constBits();
+
+    // Device positions of the columns and lines and of the writing area, rounded once.
+    const Blattgeometrie& g = z.Geometrie;
+    for (std::size_t i = 0; i < spalten_x_.size(); ++i) spalten_x_[i] = Geraet(g.Spalten_X[i]);
+    for (std::size_t i = 0; i < zeilen_y_.size(); ++i) zeilen_y_[i] = Geraet(g.Zeilen_Y[i]);
+    const QRect logisch = Schreibbereich(g, z.Spalten_max, z.Zeilen_max);
+    schreibbereich_ =
+        QRect(QPoint(Geraet(logisch.left()), Geraet(logisch.top())),
+              QPoint(Geraet(logisch.right() + 1) - 1, Geraet(logisch.bottom() + 1) - 1));
+
     stand_gueltig_ = true;
     anlage_ = Anlage_von(bild, z, dpr);
     zellen_.assign(static_cast<std::size_t>((z.Zeilen_max + 1) * (z.Spalten_max + 1)),
                    TBuchstabe{});
+    markierte_ = 0;
     ueberschlaege_.clear();
+    // Nothing is painted yet: each band is painted when it is first asked for.
+    band_gemalt_.assign(static_cast<std::size_t>((geraet.height() + Bandhoehe - 1) / Bandhoehe), 0);
+}
+
+void Blattmaler::Zelle_merken(TBuchstabe& alt, const TBuchstabe& neu) {
+    auto markiert = [](const TBuchstabe& b) {
+        return !b.frei() && (b.attribut & Attribut::Markiert) != 0;
+    };
+    markierte_ += static_cast<int>(markiert(neu)) - static_cast<int>(markiert(alt));
+    alt = neu;
 }
 
 QRect Blattmaler::buchstaben_zeichnen(QImage& bild, const Zustand& z, qreal dpr, bool& markiert) {
     markiert = false;
     if (!Feld_passt(z) || bild.isNull()) return {};
     if (!passt(bild, z, dpr)) zeichnen(bild, z, bild.deviceIndependentSize().toSize(), dpr);
+    if (!stand_gueltig_) return {};
     Kontext_setzen(z, dpr);
 
-    // The cells and overstrikes that differ from what the picture shows.
-    std::vector<std::pair<int, int>> geaendert;
+    // The cells and overstrikes that differ from what the picture shows. Whole lines are
+    // compared as memory first: an unchanged page costs a microsecond.
+    geaendert_.clear();
     const int spalten = z.Spalten_max + 1;
+    const auto zeilenbytes = static_cast<std::size_t>(spalten) * sizeof(TBuchstabe);
     const int erste_feldzeile = z.Zeile_im_Feld(z.akt_Seite, 0);
     for (int zeile = 0; zeile <= z.Zeilen_max; ++zeile) {
         const TBuchstabe* neu = z.BuchstabenFeld.Zeile(erste_feldzeile + zeile);
         TBuchstabe* alt = zellen_.data() + static_cast<std::ptrdiff_t>(zeile) * spalten;
+        if (std::memcmp(neu, alt, zeilenbytes) == 0) continue;
         for (int spalte = 0; spalte < spalten; ++spalte) {
             const TBuchstabe& b = neu[spalte];
-            markiert |= !b.frei() && (b.attribut & Attribut::Markiert);
-            if (b == alt[spalte] || (b.frei() && alt[spalte].frei())) continue;
-            alt[spalte] = b;
-            geaendert.emplace_back(zeile, spalte);
+            if (b == alt[spalte]) continue;
+            const bool sichtbar = !(b.frei() && alt[spalte].frei());
+            Zelle_merken(alt[spalte], b);
+            if (sichtbar) geaendert_.emplace_back(zeile, spalte);
         }
+        // Equal cells may differ in their padding: the record takes the line as it is.
+        std::memcpy(alt, neu, zeilenbytes);
     }
-    const std::size_t eintraege = std::max(z.XFeld.size(), ueberschlaege_.size());
-    for (std::size_t i = 1; i < eintraege; ++i) {
-        const XBuchstabe leer;
-        const XBuchstabe& alt = i < ueberschlaege_.size() ? ueberschlaege_[i] : leer;
-        const XBuchstabe& neu = i < z.XFeld.size() ? z.XFeld[i] : leer;
-        const bool alt_sichtbar = Zeichenbar(z, alt);
-        const bool neu_sichtbar = Zeichenbar(z, neu);
-        if (alt_sichtbar == neu_sichtbar && (!neu_sichtbar || alt == neu)) continue;
-        if (alt_sichtbar) geaendert.emplace_back(alt.Zeile, alt.spalte);
-        if (neu_sichtbar) geaendert.emplace_back(neu.Zeile, neu.spalte);
+    if (ueberschlaege_ != z.XFeld) {
+        const std::size_t eintraege = std::max(z.XFeld.size(), ueberschlaege_.size());
+        for (std::size_t i = 1; i < eintraege; ++i) {
+            const XBuchstabe leer;
+            const XBuchstabe& alt = i < ueberschlaege_.size() ? ueberschlaege_[i] : leer;
+            const XBuchstabe& neu = i < z.XFeld.size() ? z.XFeld[i] : leer;
+            if (alt == neu) continue;
+            if (Zeichenbar(alt)) geaendert_.emplace_back(alt.Zeile, alt.spalte);
+            if (Zeichenbar(neu)) geaendert_.emplace_back(neu.Zeile, neu.spalte);
+        }
+        ueberschlaege_ = z.XFeld;
     }
-    ueberschlaege_ = z.XFeld;
+    markiert = markierte_ > 0;
 
-    // Past a handful of places a drawing of the whole page is cheaper.
-    if (geaendert.size() > zellen_.size() / 16) {
-        Papier_malen(bild, z, bild.rect());
-        Zellen_malen(bild, z, 0, z.Zeilen_max, 0, z.Spalten_max, bild.rect());
-        Ueberschlaege_malen(bild, z, bild.rect());
+    // Past a handful of places the page is painted anew, band by band as it is asked for.
+    if (geaendert_.size() > zellen_.size() / 16) {
+        std::fill(band_gemalt_.begin(), band_gemalt_.end(), 0);
         return bild.rect();
     }
     QRect bereich;
-    for (const auto& [zeile, spalte] : geaendert) {
-        bereich |= Zelle_nachziehen(bild, z, zeile, spalte);
+    for (const auto& [zeile, spalte] : geaendert_) {
+        bereich |= Zelle_nachziehen(bild, zeile, spalte);
     }
     return bereich;
 }
@@ -314,50 +447,43 @@ QRect Blattmaler::buchstaben_zeichnen(QImage& bild, const Zustand& z, qreal dpr,
 QRect Blattmaler::zelle_zeichnen(QImage& bild, const Zustand& z, qreal dpr, int zeile, int spalte) {
     Kontext_setzen(z, dpr);
     const TBuchstabe* neu = z.BuchstabenFeld.Zeile(z.Zeile_im_Feld(z.akt_Seite, zeile));
-    zellen_[static_cast<std::size_t>(zeile * (z.Spalten_max + 1) + spalte)] = neu[spalte];
+    Zelle_merken(zellen_[static_cast<std::size_t>(zeile * (z.Spalten_max + 1) + spalte)],
+                 neu[spalte]);
     // An overstrike is taken as drawn only when it stood and stands on this cell, or nowhere on
     // the page: one that comes from or goes to another cell is left for buchstaben_zeichnen.
     auto hier_oder_nirgends = [&](const XBuchstabe& x) {
-        return !Zeichenbar(z, x) || (x.Zeile == zeile && x.spalte == spalte);
+        return !Zeichenbar(x) || (x.Zeile == zeile && x.spalte == spalte);
     };
     if (ueberschlaege_.size() < z.XFeld.size()) ueberschlaege_.resize(z.XFeld.size());
     for (std::size_t i = 1; i < ueberschlaege_.size(); ++i) {
         const XBuchstabe leer;
         const XBuchstabe& jetzt = i < z.XFeld.size() ? z.XFeld[i] : leer;
+        if (ueberschlaege_[i] == jetzt) continue;
         if (hier_oder_nirgends(ueberschlaege_[i]) && hier_oder_nirgends(jetzt)) {
             ueberschlaege_[i] = jetzt;
         }
     }
-    return Zelle_nachziehen(bild, z, zeile, spalte);
+    return Zelle_nachziehen(bild, zeile, spalte);
 }
 
-QRect Blattmaler::Zelle_nachziehen(QImage& bild, const Zustand& z, int zeile, int spalte) {
-    const Blattgeometrie& g = z.Geometrie;
-    const QRect bereich = Wirkbereich(Geraet(g.Spalten_X[spalte]), Geraet(g.Zeilen_Y[zeile]))
+QRect Blattmaler::Zelle_nachziehen(QImage& bild, int zeile, int spalte) {
+    const QRect bereich = Wirkbereich(spalten_x_[static_cast<std::size_t>(spalte)],
+                                      zeilen_y_[static_cast<std::size_t>(zeile)])
                               .intersected(bild.rect());
     if (bereich.isEmpty()) return bereich;
-
-    // Every cell whose influence reaches the area, in the order of a full drawing.
-    auto betroffen = [&](const auto& positionen, int hoechster, int von, int bis, int ausdehnung) {
-        std::pair<int, int> spanne{hoechster + 1, -1};
-        for (int i = 0; i <= hoechster; ++i) {
-            const int anfang = Geraet(positionen[static_cast<std::size_t>(i)]) - rand_;
-            if (anfang <= bis && anfang + ausdehnung > von) {
-                spanne.first = std::min(spanne.first, i);
-                spanne.second = std::max(spanne.second, i);
-            }
+    // Only the bands already painted: the others are painted from the record when asked for.
+    const Flaeche f = Flaeche_von(bild);
+    int band = bereich.top() / Bandhoehe;
+    const int letztes = bereich.bottom() / Bandhoehe;
+    while (band <= letztes) {
+        if (!band_gemalt_[static_cast<std::size_t>(band)]) {
+            ++band;
+            continue;
         }
-        return spanne;
-    };
-    const auto [spalte_von, spalte_bis] =
-        betroffen(g.Spalten_X, z.Spalten_max, bereich.left(), bereich.right(), wirk_breite_);
-    const auto [zeile_von, zeile_bis] =
-        betroffen(g.Zeilen_Y, z.Zeilen_max, bereich.top(), bereich.bottom(), wirk_hoehe_);
-
-    Papier_malen(bild, z, bereich);
-    if (spalte_von <= spalte_bis && zeile_von <= zeile_bis) {
-        Zellen_malen(bild, z, zeile_von, zeile_bis, spalte_von, spalte_bis, bereich);
+        const int erstes = band;
+        while (band <= letztes && band_gemalt_[static_cast<std::size_t>(band)]) ++band;
+        Bereich_malen(
+            f, bereich & QRect(0, erstes * Bandhoehe, bild.width(), (band - erstes) * Bandhoehe));
     }
-    Ueberschlaege_malen(bild, z, bereich);
     return bereich;
 }

@@ -6,6 +6,8 @@
 // ink that reach outside the cell, which are blended. A full page is thus a few thousand row
 // copies, and redrawing the surroundings of one cell replays exactly the operations a full
 // drawing performs there, so the picture after a keystroke equals that of a full drawing.
+// The picture is painted in bands of rows, each when it is first asked for (what the screen
+// shows), from the record of the page the picture shows; a painted band is kept up to date.
 // All coordinates here are device pixels of the picture.
 
 #include <QFont>
@@ -13,20 +15,22 @@
 #include <QImage>
 #include <QRect>
 #include <array>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "model/Zustand.h"
 
 class Blattmaler {
   public:
-    // Makes `bild` the size of the sheet (logical size times dpr) and paints the empty paper;
-    // the picture then shows an empty page.
+    // Makes `bild` the size of the sheet (logical size times dpr), reusing its memory where it
+    // can; the picture then shows an empty page, and no band is painted yet.
     void zeichnen(QImage& bild, const Zustand& z, QSize blattgroesse, qreal dpr);
     // Brings the characters and overstrikes of the current page onto the picture. Only what
     // differs from the page the picture shows is redrawn, each with its surroundings; a picture
-    // of another layout, page or colours is drawn afresh. Afterwards the picture equals a full
-    // drawing of the page. Returns the device rectangle that changed; `markiert` tells whether
-    // any character of the page is marked.
+    // of another layout, page or colours is drawn afresh. Afterwards every painted band equals a
+    // full drawing of the page there. Returns the device rectangle that changed; `markiert`
+    // tells whether any character of the page is marked.
     QRect buchstaben_zeichnen(QImage& bild, const Zustand& z, qreal dpr, bool& markiert);
     // Brings one cell of the current page (line within the page, column) onto the picture with
     // its surroundings, and the overstrikes that stand on it; what changed elsewhere stays for
@@ -36,6 +40,14 @@ class Blattmaler {
     // Whether the picture was drawn for the current layout, page and colours, so that bringing
     // its characters up to date is enough.
     bool passt(const QImage& bild, const Zustand& z, qreal dpr) const;
+    // Paints the bands of the picture that reach into the device rectangle `bereich` and are not
+    // painted yet, from the page the picture shows. Only what is shown needs painting: a new
+    // layout costs the visible part of the sheet, the rest follows as it comes into view.
+    void bereitstellen(QImage& bild, const QRect& bereich);
+    // Whether every band of the picture is painted.
+    bool ganz_gemalt() const;
+    // The rows of one band of the picture.
+    static constexpr int Bandhoehe = 64;
 
     // The font the characters of an attribute are drawn in (device pixel size).
     QFont Schrift(std::uint8_t attribut) const;
@@ -68,19 +80,38 @@ class Blattmaler {
         bool operator==(const Anlage&) const = default;
     };
 
+    // The picture's pixels, row by row.
+    struct Flaeche {
+        QRgb* basis;
+        std::ptrdiff_t laenge;  // pixels from one row to the next
+        QRect rand;             // the whole picture
+        QRgb* zeile(int y) const { return basis + y * laenge; }
+    };
+    static Flaeche Flaeche_von(QImage& bild);
+
     Anlage Anlage_von(const QImage& bild, const Zustand& z, qreal dpr) const;
+    bool Eigenes_Bild(const QImage& bild) const;
     void Kontext_setzen(const Zustand& z, qreal dpr);
     const Kachel& kachel(char16_t zeichen, std::uint8_t attribut, bool durchsichtig);
     Kachel Kachel_rendern(char16_t zeichen, std::uint8_t attribut, bool durchsichtig) const;
-    void Papier_malen(QImage& bild, const Zustand& z, const QRect& ausschnitt) const;
-    void Zellen_malen(QImage& bild, const Zustand& z, int zeile_von, int zeile_bis, int spalte_von,
+    void Bild_bereitstellen(QImage& bild, QSize geraet);
+    static void Fuellen(const Flaeche& f, const QRect& rechteck, const QRect& ausschnitt,
+                        QRgb farbe);
+    // What a full drawing paints inside `bereich`, from the record: paper, the cells that reach
+    // in, in order, and the overstrikes that reach in.
+    void Bereich_malen(const Flaeche& f, const QRect& bereich);
+    void Papier_malen(const Flaeche& f, const QRect& ausschnitt) const;
+    void Zellen_malen(const Flaeche& f, int zeile_von, int zeile_bis, int spalte_von,
                       int spalte_bis, const QRect& ausschnitt);
-    void Ueberschlaege_malen(QImage& bild, const Zustand& z, const QRect& ausschnitt);
-    QRect Zelle_nachziehen(QImage& bild, const Zustand& z, int zeile, int spalte);
-    static void Kachel_setzen(QImage& bild, const Kachel& k, int x, int y, const QRect& ausschnitt);
+    void Ueberschlaege_malen(const Flaeche& f, int zeile_von, int zeile_bis, int spalte_von,
+                             int spalte_bis, const QRect& ausschnitt);
+    QRect Zelle_nachziehen(QImage& bild, int zeile, int spalte);
+    void Zelle_merken(TBuchstabe& alt, const TBuchstabe& neu);
+    static void Kachel_setzen(const Flaeche& f, const Kachel& k, int x, int y,
+                              const QRect& ausschnitt);
     QRect Wirkbereich(int x, int y) const;
     int Geraet(double logisch) const;
-    bool Zeichenbar(const Zustand& z, const XBuchstabe& x) const;
+    bool Zeichenbar(const XBuchstabe& x) const;
 
     // What the cached tiles depend on.
     QString familie_;
@@ -94,9 +125,22 @@ class Blattmaler {
     int wirk_hoehe_ = 0;
     QHash<quint32, Kachel> kacheln_;
 
+    // The picture's memory, shared with the pictures made on it, and its size in bytes.
+    std::shared_ptr<std::unique_ptr<uchar[]>> puffer_;
+    std::size_t puffer_bytes_ = 0;
+
     // The page the picture shows: it equals a full drawing of these cells and overstrikes.
     bool stand_gueltig_ = false;
+    const uchar* bild_daten_ = nullptr;
     Anlage anlage_;
     std::vector<TBuchstabe> zellen_;
+    int markierte_ = 0;  // marked characters among zellen_
     std::vector<XBuchstabe> ueberschlaege_;
+    // The layout in device pixels: columns, lines and the writing area.
+    std::array<int, Positionen_max> spalten_x_{}, zeilen_y_{};
+    QRect schreibbereich_;
+    // Which bands of Bandhoehe rows are painted; the others are painted when asked for.
+    std::vector<char> band_gemalt_;
+    // The places found changed, kept so that no update allocates.
+    std::vector<std::pair<int, int>> geaendert_;
 };

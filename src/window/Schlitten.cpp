@@ -52,12 +52,13 @@ Schlitten::Schlitten(QWidget* parent) : QWidget(parent) {
 }
 
 void Schlitten::Bild_zeigen(int farbindex, bool fett) {
-    for (QLabel* bild : bilder_) bild->hide();
+    // Only a picture that changes is hidden or shown: the delayed redraw of every keystroke
+    // asks for the picture that is already there.
+    std::size_t gewaehlt = bilder_.size();
     for (std::size_t i = 0; i < Farbbaender.size(); ++i) {
-        if (Farbbaender[i] == farbindex) {
-            bilder_[i + (fett ? Farbbaender.size() : 0)]->show();
-        }
+        if (Farbbaender[i] == farbindex) gewaehlt = i + (fett ? Farbbaender.size() : 0);
     }
+    for (std::size_t i = 0; i < bilder_.size(); ++i) bilder_[i]->setVisible(i == gewaehlt);
 }
 
 const QLabel* Schlitten::Sichtbares_Bild() const {

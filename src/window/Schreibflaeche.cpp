@@ -48,6 +48,11 @@ void Schreibflaeche::auffrischen() {
     buchstaben_zeichnen();
 }
 
+const QImage& Schreibflaeche::Bild() {
+    maler_.bereitstellen(bild_, bild_.rect());
+    return bild_;
+}
+
 void Schreibflaeche::paintEvent(QPaintEvent* ereignis) {
     QPainter p(this);
     if (bild_.isNull()) {
@@ -57,6 +62,8 @@ void Schreibflaeche::paintEvent(QPaintEvent* ereignis) {
     const qreal dpr = bild_.devicePixelRatio();
     const QRect ziel = ereignis->rect();
     const QRectF quelle(ziel.x() * dpr, ziel.y() * dpr, ziel.width() * dpr, ziel.height() * dpr);
+    // The bands shown for the first time are painted now.
+    maler_.bereitstellen(bild_, quelle.toAlignedRect());
     p.drawImage(QRectF(ziel), bild_, quelle);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The sheet of paper on screen: a picture kept in an image, painted by the Blattmaler and shown
-// as it is. Only the delayed redraw repaints it whole; a keystroke repaints a cell's surroundings.
+// as it is. A new layout paints what is shown; a keystroke repaints a cell's surroundings.
 
 #include <QImage>
 #include <QWidget>
@@ -14,7 +14,7 @@ class Schreibflaeche : public QWidget {
   public:
     Schreibflaeche(Zustand& z, QWidget* parent);
 
-    // Paints the empty paper at the widget's size.
+    // Lays the picture out anew at the widget's size; it is painted as it is shown.
     void zeichnen();
     // Brings the characters of the current page onto the paper, redrawing only what changed;
     // sets Markierung_vorhanden.
@@ -26,7 +26,8 @@ class Schreibflaeche : public QWidget {
     // when the layout, the page or the colours changed.
     void auffrischen();
 
-    const QImage& Bild() const { return bild_; }
+    // The whole picture, every band painted.
+    const QImage& Bild();
 
   signals:
     void Maus_gedrueckt(QMouseEvent* ereignis);

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "model/Statuszeile.h"
 
@@ -11,13 +12,19 @@ void Klickfeld::mousePressEvent(QMouseEvent* ereignis) {
 }
 
 namespace {
+constexpr int Hoehe = 27;
+
+// A field as wide as `breite` or its longest text `laengster`, whichever is wider. Its size is
+// fixed: a new text repaints the field without laying the window out again.
 template <typename Label = QLabel>
-Label* Feld(QWidget* eltern, QHBoxLayout* reihe, const char* name, const QString& text,
-            int breite) {
+Label* Feld(QWidget* eltern, QHBoxLayout* reihe, const char* name, const QString& text, int breite,
+            const QString& laengster) {
     auto* label = new Label(text, eltern);
     label->setObjectName(QLatin1String(name));
     // No accessible name of its own: a screen reader reads the value the label shows.
-    label->setMinimumWidth(breite);
+    const int noetig = label->fontMetrics().horizontalAdvance(laengster) + 2 * label->margin() +
+                       2 * label->frameWidth() + 2;
+    label->setFixedSize(std::max(breite, noetig), Hoehe);
     reihe->addWidget(label);
     return label;
 }
@@ -26,7 +33,7 @@ Label* Feld(QWidget* eltern, QHBoxLayout* reihe, const char* name, const QString
 Statuspanel::Statuspanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("StatusPanel"));
     setAccessibleName(QStringLiteral("Statusleiste"));
-    setFixedHeight(27);
+    setFixedHeight(Hoehe);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -39,14 +46,20 @@ Statuspanel::Statuspanel(QWidget* parent) : QFrame(parent) {
     auto* reihe = new QHBoxLayout(this);
     reihe->setContentsMargins(10, 0, 10, 0);
     reihe->setSpacing(24);
-    Spaltenpanel = Feld(this, reihe, "Spaltenpanel", QStringLiteral("Spalte 1 von xx"), 110);
-    Zeilenpanel = Feld(this, reihe, "Zeilenpanel", QStringLiteral("Zeile 1 von xx"), 110);
-    Seitenpanel = Feld(this, reihe, "Seitenpanel", QStringLiteral("Seite 1 von xx"), 100);
+    Spaltenpanel = Feld(this, reihe, "Spaltenpanel", QStringLiteral("Spalte 1 von xx"), 110,
+                        QStringLiteral("Spalte 888 von 888"));
+    Zeilenpanel = Feld(this, reihe, "Zeilenpanel", QStringLiteral("Zeile 1 von xx"), 110,
+                       QStringLiteral("Zeilen 888 von 888"));
+    Seitenpanel = Feld(this, reihe, "Seitenpanel", QStringLiteral("Seite 1 von xx"), 100,
+                       QStringLiteral("Seite 888 von 888"));
     Zeichenpanel =
-        Feld<Klickfeld>(this, reihe, "Zeichenpanel", QStringLiteral("Zeichen 0 von xxxx"), 140);
+        Feld<Klickfeld>(this, reihe, "Zeichenpanel", QStringLiteral("Zeichen 0 von xxxx"), 140,
+                        QStringLiteral("Zeichen 88888 von 88888"));
     Zeichenpanel->setCursor(Qt::PointingHandCursor);
-    Zeitpanel = Feld(this, reihe, "Zeitpanel", QStringLiteral("Bearbeitungszeit: 00:00"), 170);
-    Steuerungs_Label = Feld(this, reihe, "Steuerungs_Label", QString(), 140);
+    Zeitpanel = Feld(this, reihe, "Zeitpanel", QStringLiteral("Bearbeitungszeit: 00:00"), 170,
+                     QStringLiteral("Bearbeitungszeit: 888:88"));
+    Steuerungs_Label = Feld(this, reihe, "Steuerungs_Label", QString(), 140,
+                            Modus_Einfuegen_Text + QStringLiteral("   "));
     QPalette grau = Steuerungs_Label->palette();
     grau.setColor(QPalette::WindowText, QColor(100, 100, 100));
     Steuerungs_Label->setPalette(grau);

@@ -107,12 +107,10 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     Speichertimer.setInterval(300000);
     connect(&Speichertimer, &QTimer::timeout, this, &TTastrolix::SpeichertimerTimer);
     Uhr = [] { return QDateTime::currentDateTime(); };
+    Groessentimer.setObjectName(QStringLiteral("Groessentimer"));
     Groessentimer.setSingleShot(true);
     Groessentimer.setInterval(Groessenruhe_ms);
-    connect(&Groessentimer, &QTimer::timeout, this, [this] {
-        if (!Anzeigetimer.isActive()) Sheet_zeigen();
-        zeichne_mit_timer();
-    });
+    connect(&Groessentimer, &QTimer::timeout, this, &TTastrolix::Groesse_beruhigt);
 
     connect(Bedienbereich_->Status(), &Statuspanel::Zeichenpanel_geklickt, this,
             &TTastrolix::ZeichenpanelClick);
@@ -323,6 +321,11 @@ void TTastrolix::StarttimerTimer() {
     Markierungsknoepfe_schalten();
     bildzeichnen();
     Starttimer.stop();
+}
+
+void TTastrolix::Groesse_beruhigt() {
+    if (!Anzeigetimer.isActive()) Sheet_zeigen();
+    zeichne_mit_timer();
 }
 
 void TTastrolix::Seitenwechsel() {

@@ -75,6 +75,8 @@ class TTastrolix : public QMainWindow, public Rueckmeldung {
 
   public slots:
     void StarttimerTimer();
+    // The size of the background panel has settled: the sheet comes back and is laid out anew.
+    void Groesse_beruhigt();
     void AnzeigetimerTimer();
     void MinutentimerTimer();
     void ZeichenpanelClick();

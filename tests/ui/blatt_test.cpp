@@ -5,12 +5,20 @@
 #include <functional>
 
 #include "Fensterhilfen.h"
+#include "bench/Grosse_Seite.h"
 #include "window/Blattmaler.h"
 #include "window/Schreibflaeche.h"
 
 namespace {
-QRgb Punkt(const QImage& bild, int x, int y) {
+// The colour of a device pixel.
+QRgb Geraetepunkt(const QImage& bild, int x, int y) {
     return bild.pixel(x, y) & 0xFFFFFF;
+}
+
+// The colour at a point of the sheet in logical pixels, at whatever ratio the screen has.
+QRgb Punkt(const QImage& bild, int x, int y) {
+    const qreal dpr = bild.devicePixelRatio();
+    return Geraetepunkt(bild, qRound(x * dpr), qRound(y * dpr));
 }
 
 // A page with every kind of cell: colours, styles, marking, overstrikes, wide glyphs.
@@ -29,6 +37,46 @@ void Bunte_Seite(Zustand& z) {
                                                 (i * 3) % (z.Zeilen_max + 1), 1};
     }
 }
+
+// The standard page with every kind of cell, or the largest page fully typed; laid out for a
+// background panel of 1120 x 800.
+void Seite_anlegen(Zustand& z, bool gross) {
+    if (gross) {
+        Grosse_Seite_einrichten(z);
+    } else {
+        Standardseite_einrichten(z);
+        z.Schriftart = Schriftart_von(0);
+        BuchstabenFeld_neu(z);
+    }
+    blatt_berechnen(z, 1120, 800);
+    if (!gross) Bunte_Seite(z);
+}
+
+// Every ratio of device pixels a screen may have, on the standard page and on the largest
+// page the template editor makes.
+void Seiten_und_Verhaeltnisse() {
+    QTest::addColumn<bool>("gross");
+    QTest::addColumn<qreal>("dpr");
+    for (const bool gross : {false, true}) {
+        for (const qreal dpr : {1.0, 1.5, 2.0}) {
+            const QByteArray name =
+                QByteArray(gross ? "A3 full, ratio " : "A4, ratio ") + QByteArray::number(dpr);
+            QTest::newRow(name.constData()) << gross << dpr;
+        }
+    }
+}
+
+// A fresh full drawing of the page.
+QImage Volle_Zeichnung(const Zustand& z, qreal dpr, bool* markiert = nullptr) {
+    QImage bild;
+    Blattmaler maler;
+    bool m = false;
+    maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), dpr);
+    maler.buchstaben_zeichnen(bild, z, dpr, m);
+    maler.bereitstellen(bild, bild.rect());
+    if (markiert) *markiert = m;
+    return bild;
+}
 }  // namespace
 
 class BlattTest : public QObject {
@@ -43,7 +91,7 @@ class BlattTest : public QObject {
         QCOMPARE(blatt->height(), 1542);
         const QImage& bild = blatt->Bild();
         QCOMPARE(Punkt(bild, 0, 0), 0x808080u);
-        QCOMPARE(Punkt(bild, 1089, 1541), 0x808080u);
+        QCOMPARE(Geraetepunkt(bild, bild.width() - 1, bild.height() - 1), 0x808080u);
         QCOMPARE(Punkt(bild, 5, 5), 0xFBFBFBu);
         QCOMPARE(Punkt(bild, 129, 300), 0xFBFBFBu);
         QCOMPARE(Punkt(bild, 130, 104), 0xFFFFFFu);
@@ -140,21 +188,45 @@ class BlattTest : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(p.finde<QWidget>("Schreibflaeche")->width(), 1000 - 30, 1000);
     }
 
-    void nachgezogenesBildGleichtVollerZeichnung() {
+    void vollesBildHatDenGanzenRahmen_data() { Seiten_und_Verhaeltnisse(); }
+    void vollesBildHatDenGanzenRahmen() {
+        QFETCH(bool, gross);
+        QFETCH(qreal, dpr);
         Zustand z;
-        Standardseite_einrichten(z);
-        z.Schriftart = Schriftart_von(0);
-        BuchstabenFeld_neu(z);
-        blatt_berechnen(z, 1120, 800);
-        Bunte_Seite(z);
+        Seite_anlegen(z, gross);
+        const QImage bild = Volle_Zeichnung(z, dpr);
+        const QSize logisch = z.Geometrie.Blatt.size();
+        QCOMPARE(bild.size(), QSize(qRound(logisch.width() * dpr), qRound(logisch.height() * dpr)));
+        const int r = bild.width() - 1;
+        const int u = bild.height() - 1;
+        for (const QPoint& p :
+             {QPoint(0, 0), QPoint(r, 0), QPoint(0, u), QPoint(r, u), QPoint(r / 2, 0),
+              QPoint(r / 2, u), QPoint(0, u / 2), QPoint(r, u / 2)}) {
+            QCOMPARE(Geraetepunkt(bild, p.x(), p.y()), 0x808080u);
+        }
+        // Inside the frame the margin's colour, whatever the ratio.
+        QCOMPARE(Geraetepunkt(bild, r - qCeil(dpr), u / 2), 0xFBFBFBu);
+        QCOMPARE(Geraetepunkt(bild, r / 2, u - qCeil(dpr)), 0xFBFBFBu);
+    }
+
+    void nachgezogenesBildGleichtVollerZeichnung_data() { Seiten_und_Verhaeltnisse(); }
+    void nachgezogenesBildGleichtVollerZeichnung() {
+        QFETCH(bool, gross);
+        QFETCH(qreal, dpr);
+        Zustand z;
+        Seite_anlegen(z, gross);
 
         Blattmaler maler;
         QImage bild;
         const QSize groesse = z.Geometrie.Blatt.size();
         bool markiert = false;
-        maler.zeichnen(bild, z, groesse, 1.0);
-        maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
+        maler.zeichnen(bild, z, groesse, dpr);
+        maler.buchstaben_zeichnen(bild, z, dpr, markiert);
         QVERIFY(markiert);
+        // The upper half is shown and painted; the lower half is painted later, from the page
+        // as the picture records it.
+        maler.bereitstellen(bild, QRect(0, 0, bild.width(), bild.height() / 2));
+        QVERIFY(!maler.ganz_gemalt());
 
         // Each change alone, as a keystroke or a command leaves it; then the picture is brought
         // up to date and must equal a fresh full drawing.
@@ -178,13 +250,13 @@ class BlattTest : public QObject {
              }},
             {"the last cell, marked",
              [](Zustand& s) {
-                 s.BuchstabenFeld(64, 60) = {u'Q', 7 | 8 | 32};
+                 s.BuchstabenFeld(s.Zeilen_max, s.Spalten_max) = {u'Q', 7 | 8 | 32};
              }},
             {"a character erased", [](Zustand& s) { s.BuchstabenFeld(0, 7).Zeichen = u' '; }},
             {"an overstrike freed", [](Zustand& s) { s.XFeld[3] = XBuchstabe{}; }},
             {"a marking cleared",
              [](Zustand& s) {
-                 for (int c = 0; c <= 60; ++c) s.BuchstabenFeld(3, c).attribut &= 0x1F;
+                 for (int c = 0; c <= s.Spalten_max; ++c) s.BuchstabenFeld(3, c).attribut &= 0x1F;
              }},
             {"an umlaut beside a neighbour",
              [](Zustand& s) {
@@ -192,25 +264,29 @@ class BlattTest : public QObject {
              }},
             {"a whole line gone",
              [](Zustand& s) {
-                 for (int c = 0; c <= 60; ++c) s.BuchstabenFeld(6, c) = TBuchstabe{};
+                 for (int c = 0; c <= s.Spalten_max; ++c) s.BuchstabenFeld(6, c) = TBuchstabe{};
+             }},
+            {"every marking gone",
+             [](Zustand& s) {
+                 for (int r = 0; r <= s.Zeilen_max; ++r) {
+                     for (int c = 0; c <= s.Spalten_max; ++c) {
+                         s.BuchstabenFeld(r, c).attribut &= 0x1F;
+                     }
+                 }
              }},
             {"half the page anew",
              [](Zustand& s) {
-                 for (int r = 0; r < 32; ++r) {
-                     for (int c = 0; c <= 60; ++c) s.BuchstabenFeld(r, c) = {u'#', 4};
+                 for (int r = 0; r <= s.Zeilen_max / 2; ++r) {
+                     for (int c = 0; c <= s.Spalten_max; ++c) s.BuchstabenFeld(r, c) = {u'#', 4};
                  }
              }},
         };
         for (const Aenderung& a : aenderungen) {
             a.tun(z);
-            maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
-
-            QImage voll;
-            Blattmaler frisch;
+            maler.buchstaben_zeichnen(bild, z, dpr, markiert);
+            maler.bereitstellen(bild, bild.rect());
             bool auch_markiert = false;
-            frisch.zeichnen(voll, z, groesse, 1.0);
-            frisch.buchstaben_zeichnen(voll, z, 1.0, auch_markiert);
-            QVERIFY2(bild == voll, a.was);
+            QVERIFY2(bild == Volle_Zeichnung(z, dpr, &auch_markiert), a.was);
             QCOMPARE(markiert, auch_markiert);
         }
     }
@@ -218,43 +294,40 @@ class BlattTest : public QObject {
     // A struck cell is brought onto the picture with its surroundings and the overstrikes on it;
     // an overstrike that comes from another cell is left for the page's update, after which the
     // picture again equals a full drawing.
+    void zelleGleichtVollerZeichnung_data() { Seiten_und_Verhaeltnisse(); }
     void zelleGleichtVollerZeichnung() {
+        QFETCH(bool, gross);
+        QFETCH(qreal, dpr);
         Zustand z;
-        Standardseite_einrichten(z);
-        z.Schriftart = Schriftart_von(0);
-        BuchstabenFeld_neu(z);
-        blatt_berechnen(z, 1120, 800);
-        Bunte_Seite(z);
+        Seite_anlegen(z, gross);
 
         const QSize groesse = z.Geometrie.Blatt.size();
         Blattmaler maler;
         QImage bild;
         bool markiert = false;
-        maler.zeichnen(bild, z, groesse, 1.0);
-        maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
-        auto voll = [&] {
-            QImage v;
-            Blattmaler frisch;
-            bool m = false;
-            frisch.zeichnen(v, z, groesse, 1.0);
-            frisch.buchstaben_zeichnen(v, z, 1.0, m);
-            return v;
-        };
+        z.XFeld[100] = XBuchstabe{};
+        maler.zeichnen(bild, z, groesse, dpr);
+        maler.buchstaben_zeichnen(bild, z, dpr, markiert);
+        maler.bereitstellen(bild, bild.rect());
 
-        z.BuchstabenFeld(1, 0) = {u'a', 0};
-        QVERIFY(!maler.zelle_zeichnen(bild, z, 1.0, 1, 0).isEmpty());
-        QVERIFY(bild == voll());
+        // Cells at the edges of the page and in its middle.
+        for (const QPoint& zelle : {QPoint(0, 1), QPoint(z.Spalten_max, z.Zeilen_max),
+                                    QPoint(z.Spalten_max / 2, z.Zeilen_max / 2)}) {
+            z.BuchstabenFeld(zelle.y(), zelle.x()) = {u'a', 0};
+            QVERIFY(!maler.zelle_zeichnen(bild, z, dpr, zelle.y(), zelle.x()).isEmpty());
+            QVERIFY(bild == Volle_Zeichnung(z, dpr));
+        }
         z.XFeld[100] = {u'X', 1, 0, 1, 1};
-        maler.zelle_zeichnen(bild, z, 1.0, 1, 0);
-        QVERIFY(bild == voll());
-        QVERIFY2(maler.buchstaben_zeichnen(bild, z, 1.0, markiert).isEmpty(), "nothing left over");
+        maler.zelle_zeichnen(bild, z, dpr, 1, 0);
+        QVERIFY(bild == Volle_Zeichnung(z, dpr));
+        QVERIFY2(maler.buchstaben_zeichnen(bild, z, dpr, markiert).isEmpty(), "nothing left over");
 
         // The overstrike moves two lines down and is struck there.
         z.BuchstabenFeld(3, 0) = {u'b', 0};
         z.XFeld[100] = {u'X', 1, 0, 3, 1};
-        maler.zelle_zeichnen(bild, z, 1.0, 3, 0);
-        QVERIFY(!maler.buchstaben_zeichnen(bild, z, 1.0, markiert).isEmpty());
-        QVERIFY(bild == voll());
+        maler.zelle_zeichnen(bild, z, dpr, 3, 0);
+        QVERIFY(!maler.buchstaben_zeichnen(bild, z, dpr, markiert).isEmpty());
+        QVERIFY(bild == Volle_Zeichnung(z, dpr));
     }
 
     // A file or the clipboard may bring any UTF-16 code unit: control characters, combining
@@ -281,10 +354,8 @@ class BlattTest : public QObject {
             }
         }
         maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
-        QImage voll;
-        Blattmaler frisch;
-        frisch.zeichnen(voll, z, z.Geometrie.Blatt.size(), 1.0);
-        frisch.buchstaben_zeichnen(voll, z, 1.0, markiert);
+        maler.bereitstellen(bild, bild.rect());
+        const QImage voll = Volle_Zeichnung(z, 1.0);
         QVERIFY(bild == voll);
     }
 
@@ -305,6 +376,7 @@ class BlattTest : public QObject {
         bool markiert = false;
         maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), 1.0);
         maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
+        maler.bereitstellen(bild, bild.rect());
         QCOMPARE(maler.Schrift(0).pixelSize(), Blattmaler::Schriftpixel_max);
         int oben = bild.height();
         int unten = -1;
@@ -330,12 +402,7 @@ class BlattTest : public QObject {
         // The delayed redraw after a stroke finds the picture up to date.
         QTest::qWait(30);
         QCOMPARE(p.fenster->Neuzeichnungen(), vorher + 1);
-        QImage voll;
-        Blattmaler frisch;
-        bool markiert = false;
-        frisch.zeichnen(voll, p.z, blatt->size(), blatt->devicePixelRatioF());
-        frisch.buchstaben_zeichnen(voll, p.z, blatt->devicePixelRatioF(), markiert);
-        QVERIFY(blatt->Bild() == voll);
+        QVERIFY(blatt->Bild() == Volle_Zeichnung(p.z, blatt->devicePixelRatioF()));
     }
 };
 

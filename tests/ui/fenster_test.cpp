@@ -260,6 +260,29 @@ class FensterTest : public QObject {
         QCOMPARE(p.finde<QLabel>("Zeichenpanel")->text(), QStringLiteral("Zeichen 2 von 3840"));
     }
 
+    // The status fields change their texts at every key; the window is not laid out again for
+    // it.
+    void statusfelderLegenDasFensterNichtNeuAus() {
+        Fensterprobe p;
+        struct Layoutzaehler : QObject {
+            int anzahl = 0;
+            bool eventFilter(QObject*, QEvent* e) override {
+                anzahl += e->type() == QEvent::LayoutRequest;
+                return false;
+            }
+        } zaehler;
+        for (QWidget* w : {static_cast<QWidget*>(p.fenster.get()), p.fenster->centralWidget(),
+                           p.finde<QWidget>("StatusPanel")}) {
+            w->installEventFilter(&zaehler);
+        }
+        QTest::keyClicks(p.fenster.get(), QStringLiteral("ab"));
+        QTest::keyClick(p.fenster.get(), Qt::Key_Return);
+        QTest::qWait(30);
+        QCOMPARE(p.finde<QLabel>("Zeilenpanel")->text(), QStringLiteral("Zeilen 2 von 65"));
+        QCOMPARE(p.finde<QLabel>("Zeichenpanel")->text(), QStringLiteral("Zeichen 2 von 3840"));
+        QCOMPARE(zaehler.anzahl, 0);
+    }
+
     void schaltflaechenBlendenDenBedienbereichAus() {
         Fensterprobe p;
         QAction* schaltflaechen = p.fenster->Befehle().Buttons;
