@@ -10,7 +10,7 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-courier-prime fonts-gnutypewriter fonts-opendyslexic fonts-dejavu-core
   pulseaudio pulseaudio-utils
-  xvfb xdotool imagemagick
+  xvfb xdotool imagemagick poppler-utils
   dbus-x11 at-spi2-core python3-pyatspi
 )
 

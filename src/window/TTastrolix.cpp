@@ -16,6 +16,7 @@
 #include "Schreibflaeche.h"
 #include "Statuspanel.h"
 #include "Tastenweg.h"
+#include "ausgabe/Drucken.h"
 #include "ausgabe/TTextexportForm.h"
 #include "model/Blattgeometrie.h"
 #include "model/Dokument.h"
@@ -181,6 +182,9 @@ void TTastrolix::Befehle_verbinden() {
     // The text export: the menu entry and "TXT", which does not stay down.
     connect(a_.ext1, &QAction::triggered, this, &TTastrolix::ext1Click);
     connect(b.SpeedButton6, &QToolButton::clicked, this, &TTastrolix::ext1Click);
+    // Printing, from the menu entry and the button.
+    connect(a_.Drucken1, &QAction::triggered, this, &TTastrolix::Drucken1Click);
+    connect(b.Drucken_Button, &QToolButton::clicked, this, &TTastrolix::Drucken1Click);
 
     // Only the user's click switches insert mode; "TXT" lets "M" come up without changing it.
     connect(
@@ -394,6 +398,10 @@ void TTastrolix::Seitensteuerung_aktualisieren() {
 TTextexportForm* TTastrolix::Textexport() {
     if (!textexport_) textexport_ = new TTextexportForm(z_, this);
     return textexport_;
+}
+
+void TTastrolix::Drucken1Click() {
+    Drucken(z_, this, [this](const QString& fehler) { Fehler_zeigen(fehler); });
 }
 
 void TTastrolix::ext1Click() {

@@ -90,6 +90,8 @@ class TTastrolix : public QMainWindow, public Rueckmeldung {
     void Seiten_minus_ButtonClick();
     // "Text exportieren" and "TXT": the export window.
     void ext1Click();
+    // "&Drucken" and the print button: the print dialog, then the chosen pages.
+    void Drucken1Click();
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
