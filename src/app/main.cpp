@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "Anwendung.h"
+#include "Befehlszeile.h"
 #include "app/Programmfenster.h"
 #include "app/Signalende.h"
 #include "model/Zustand.h"
@@ -12,6 +13,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PC-Tastrolix"));
     Anwendung_einrichten(app);
+    // Printing to PDF or exporting text from the command line needs no window.
+    if (const std::optional<int> status = Befehlszeile_ausfuehren(QApplication::arguments())) {
+        return *status;
+    }
 
     Zustand z;
     Soundspieler ton;
