@@ -6,6 +6,7 @@
 
 #include "ausgabe/logik/Druckgeometrie.h"
 #include "bedienteile/Farben.h"
+#include "model/Farbband.h"
 #include "model/Zustand.h"
 
 namespace {
@@ -20,23 +21,20 @@ void Seite_malen(const Zustand& z, int seite, QPainter& maler, QPrinter& drucker
     const double pixel = drucker.resolution() / 254.0;
     const auto punkt = [pixel](int x, int y) { return QPointF(x * pixel, -y * pixel); };
 
-    QFont schrift(z.Schriftart);
-    schrift.setPixelSize(std::max(1, static_cast<int>(g.Schrifthoehe * pixel)));
+    const int schriftpixel = static_cast<int>(g.Schrifthoehe * pixel);
     const auto zeichen = [&](const QPointF& ort, char16_t k) {
         maler.drawText(QRectF(ort, QSizeF(10 * g.Spaltenbreite * pixel, g.Zeilenhoehe * 2 * pixel)),
                        Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString(QChar(k)));
     };
     const auto stil = [&](std::uint8_t attribut, Farbe& tinte) {
-        tinte = Druckfarbe(attribut, tinte);
-        schrift.setBold((attribut & Attribut::Fett) != 0);
-        schrift.setItalic((attribut & Attribut::Kursiv) != 0);
-        maler.setFont(schrift);
+        tinte = Farbbandtinte(attribut, tinte);
+        maler.setFont(Zellenschrift(z.Schriftart, schriftpixel, attribut));
         maler.setPen(Bildschirmfarbe(tinte));
     };
 
     Farbe tinte = 0;
     maler.setPen(Qt::black);
-    maler.setFont(schrift);
+    maler.setFont(Zellenschrift(z.Schriftart, schriftpixel, 0));
     maler.setBackgroundMode(Qt::OpaqueMode);
     const int erste = z.Zeile_im_Feld(seite, 0);
     bool gemerkt = false;

@@ -2,6 +2,9 @@
 
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
+
+#include "model/Farbband.h"
 
 namespace {
 // Desktop colours by system index, for the few roles a document can name.
@@ -27,18 +30,14 @@ QColor Bildschirmfarbe(Farbe f) {
 }
 
 QColor Farbbandfarbe(std::uint8_t attribut) {
-    switch (attribut & Attribut::Farbmaske) {
-        case Farbindex::blau:
-            return QColor(0, 0, 255);
-        case Farbindex::rot:
-            return QColor(255, 0, 0);
-        case Farbindex::grau:
-            return QColor(128, 128, 128);
-        case Farbindex::gruen:
-            return QColor(0, 128, 0);
-        case Farbindex::Orange:
-            return QColor(250, 142, 14);
-        default:
-            return QColor(0, 0, 0);
-    }
+    return Bildschirmfarbe(Farbbandtinte(attribut));
+}
+
+QFont Zellenschrift(const QString& familie, int pixelgroesse, std::uint8_t attribut) {
+    QFont f(familie);
+    f.setPixelSize(std::max(1, pixelgroesse));
+    f.setBold((attribut & Attribut::Fett) != 0);
+    f.setItalic((attribut & Attribut::Kursiv) != 0);
+    f.setKerning(false);
+    return f;
 }

@@ -46,12 +46,7 @@ void Blattmaler::Fuellen(const Flaeche& f, const QRect& rechteck, const QRect& a
 }
 
 QFont Blattmaler::Schrift(std::uint8_t attribut) const {
-    QFont f(familie_);
-    f.setPixelSize(std::max(1, pixelgroesse_));
-    f.setBold((attribut & Attribut::Fett) != 0);
-    f.setItalic((attribut & Attribut::Kursiv) != 0);
-    f.setKerning(false);
-    return f;
+    return Zellenschrift(familie_, pixelgroesse_, attribut);
 }
 
 void Blattmaler::Kontext_setzen(const Zustand& z, qreal dpr) {

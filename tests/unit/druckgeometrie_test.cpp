@@ -4,6 +4,7 @@
 
 #include "Fixtures.h"
 #include "ausgabe/logik/Druckgeometrie.h"
+#include "model/Farbband.h"
 
 TEST(Druckgeometrie, RechenbeispielDerStandardseite) {
     const Zustand z = Standardzustand();
@@ -43,8 +44,8 @@ TEST(Druckgeometrie, TitelSeitenUndFarben) {
     EXPECT_EQ(Druckseiten(z, false, 0, 1), (std::vector<int>{1}));
     EXPECT_TRUE(Druckseiten(z, false, 3, 2).empty());
 
-    EXPECT_EQ(Druckfarbe(rot | Attribut::Fett, 0), Farbe{0x0000FF});
-    EXPECT_EQ(Druckfarbe(Orange, 0), Farbe{0x0E8EFA});
-    EXPECT_EQ(Druckfarbe(5, 0x0000FF), Farbe{0x0000FF}) << "never typed: the ink before";
-    EXPECT_EQ(Druckfarbe(6, 0x008000), Farbe{0x008000});
+    EXPECT_EQ(Farbbandtinte(rot | Attribut::Fett, 0), Farbe{0x0000FF});
+    EXPECT_EQ(Farbbandtinte(Orange, 0), Farbe{0x0E8EFA});
+    EXPECT_EQ(Farbbandtinte(5, 0x0000FF), Farbe{0x0000FF}) << "never typed: the ink before";
+    EXPECT_EQ(Farbbandtinte(6, 0x008000), Farbe{0x008000});
 }

@@ -48,22 +48,3 @@ std::vector<int> Druckseiten(const Zustand& z, bool alle, int von, int bis) {
     }
     return seiten;
 }
-
-Farbe Druckfarbe(std::uint8_t farbindex, Farbe bisher) {
-    switch (farbindex & Attribut::Farbmaske) {
-        case schwarz:
-            return 0x000000;
-        case blau:
-            return 0xFF0000;
-        case rot:
-            return 0x0000FF;
-        case grau:
-            return 0x808080;
-        case gruen:
-            return 0x008000;
-        case Orange:
-            return 0x0E8EFA;
-        default:
-            return bisher;
-    }
-}

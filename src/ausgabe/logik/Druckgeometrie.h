@@ -1,7 +1,7 @@
 #pragma once
 // Printing's arithmetic: where each column and line of a page lands on paper, in tenths of a
-// millimetre from the printable area's top-left corner (y negative downwards), the job title, the
-// pages a print range gives, and the ink of a colour index.
+// millimetre from the printable area's top-left corner (y negative downwards), the job title and
+// the pages a print range gives.
 
 #include <QString>
 #include <array>
@@ -37,6 +37,3 @@ QString Drucktitel(const Zustand& z);
 // The pages to print, in order: all pages, or `von` to `bis` with the numbers outside the
 // document skipped (nothing when `bis` is below `von`).
 std::vector<int> Druckseiten(const Zustand& z, bool alle, int von, int bis);
-
-// The ink of a colour index (0x00BBGGRR); indices 5 and 6, never typed, keep `bisher`.
-Farbe Druckfarbe(std::uint8_t farbindex, Farbe bisher);
