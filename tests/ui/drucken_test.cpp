@@ -11,6 +11,7 @@
 
 #include "Fensterhilfen.h"
 #include "ausgabe/Drucken.h"
+#include "ausgabe/logik/Druckgeometrie.h"
 
 namespace {
 // How many pixels of the picture are dark (ink of black text) and how many clearly red.
@@ -24,14 +25,19 @@ int Dunkle_Pixel(const QImage& bild) {
     }
     return n;
 }
-int Rote_Pixel(const QImage& bild) {
+int Rote_Pixel(const QImage& bild, QPoint* links_oben = nullptr) {
     int n = 0;
+    QPoint ecke(bild.width(), bild.height());
     for (int y = 0; y < bild.height(); ++y) {
         for (int x = 0; x < bild.width(); ++x) {
             const QColor c = bild.pixelColor(x, y);
-            if (c.red() > 150 && c.green() < 110 && c.blue() < 110) ++n;
+            if (c.red() > 150 && c.green() < 110 && c.blue() < 110) {
+                ++n;
+                ecke = QPoint(std::min(ecke.x(), x), std::min(ecke.y(), y));
+            }
         }
     }
+    if (links_oben) *links_oben = ecke;
     return n;
 }
 }  // namespace
@@ -79,7 +85,26 @@ class DruckenTest : public QObject {
         const QImage zwei(ordner.filePath(seiten[1]));
         QVERIFY(Dunkle_Pixel(eins) > 50);
         QCOMPARE(Rote_Pixel(eins), 0);
-        QVERIFY(Rote_Pixel(zwei) > 50);
+        QPoint tinte;
+        QVERIFY(Rote_Pixel(zwei, &tinte) > 50);
+        // The first character stands at its grid position measured from the paper's edge: the
+        // printable area's corner plus column 0 and line 3 of the print geometry (100 dpi).
+        const QRectF druckbar = drucker.pageRect(QPrinter::Millimeter);
+        const QRectF papier = drucker.paperRect(QPrinter::Millimeter);
+        const Druckgeometrie g = Druckgeometrie_berechnen(
+            z, drucker.widthMM(), drucker.heightMM(),
+            static_cast<int>(drucker.pageRect(QPrinter::DevicePixel).left() -
+                             drucker.paperRect(QPrinter::DevicePixel).left()),
+            static_cast<int>(drucker.pageRect(QPrinter::DevicePixel).top() -
+                             drucker.paperRect(QPrinter::DevicePixel).top()));
+        const double x_mm = druckbar.left() - papier.left() + g.Spalten_X[0] / 10.0;
+        const double y_mm = druckbar.top() - papier.top() - g.Zeilen_Y[3] / 10.0;
+        QVERIFY2(std::abs(tinte.x() - x_mm / 25.4 * 100) < 6,
+                 qPrintable(QString::number(tinte.x())));
+        // The ink starts a little below the cell's top, inside its line.
+        const double zeile_px = g.Zeilenhoehe / 254.0 * 100;
+        QVERIFY2(tinte.y() >= y_mm / 25.4 * 100 - 2 && tinte.y() < y_mm / 25.4 * 100 + zeile_px,
+                 qPrintable(QString::number(tinte.y())));
         QCOMPARE(Dunkle_Pixel(zwei), 0);
     }
 };
