@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTimer>
@@ -91,6 +92,14 @@ inline void Taste_k(QWidget* ziel) {
     QApplication::sendEvent(ziel, &druck);
     QKeyEvent los(QEvent::KeyRelease, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
     QApplication::sendEvent(ziel, &los);
+}
+
+// The resident memory of this process in MB, from /proc/self/statm; 0 where it cannot be read.
+inline double Resident_MB() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> felder = statm.readAll().split(' ');
+    return felder.size() < 2 ? 0 : felder[1].toDouble() * 4096.0 / (1024.0 * 1024.0);
 }
 
 #define TASTROLIX_BENCH_MAIN()                   \

@@ -13,15 +13,6 @@
 #include "model/Zustand.h"
 
 namespace {
-// The resident memory of this process in MB, from /proc/self/statm.
-double Resident_MB() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> felder = statm.readAll().split(' ');
-    if (felder.size() < 2) return 0;
-    return felder[1].toDouble() * 4096.0 / (1024.0 * 1024.0);
-}
-
 // An assistant on a documents folder of its own holding `ordner` folders of `je_ordner` dated
 // documents each, shown once.
 struct Assistent_mit_Dokumenten {

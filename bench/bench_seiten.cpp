@@ -29,13 +29,6 @@ struct Ohne_Anzeige : Rueckmeldung {
     void Seitenwechsel() override {}
 };
 
-double Resident_MB() {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly)) return 0;
-    const QList<QByteArray> felder = statm.readAll().split(' ');
-    return felder.size() < 2 ? 0 : felder[1].toDouble() * 4096.0 / (1024.0 * 1024.0);
-}
-
 // `seiten` standard pages, each with a line of text, the cursor on the middle page.
 void Viele_Seiten(Zustand& z, int seiten) {
     Standardseite_einrichten(z);

@@ -14,11 +14,11 @@
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "assistant/Bedienelemente.h"
 #include "assistant/TDokumentseite.h"
 #include "assistant/TEinstellungsseite.h"
 #include "assistant/TVorlageneditor.h"
 #include "assistant/TVorlagenseite.h"
+#include "bedienteile/Bedienelemente.h"
 #include "model/Zeilenumbruch.h"
 #include "model/Zustand.h"
 #include "storage/logik/Speicherstart.h"
@@ -173,9 +173,7 @@ void TAssistent::showEvent(QShowEvent* ereignis) {
     if (ereignis->spontaneous()) return;
     if (!gezeigt_) {
         gezeigt_ = true;
-        if (QScreen* bildschirm = screen()) {
-            move(bildschirm->availableGeometry().center() - rect().center());
-        }
+        Zentrieren(*this);
         // Messages of the start, over the window that is now on screen.
         QTimer::singleShot(0, this, [this] {
             auto meldungen = std::move(wartende_Meldungen_);

@@ -12,11 +12,11 @@
 #include <QVBoxLayout>
 
 #include "assistant/Assistentrahmen.h"
-#include "assistant/Bedienelemente.h"
 #include "assistant/TVorlagenwahl.h"
 #include "assistant/logik/Dokumentbefehle.h"
 #include "assistant/logik/Vorlagenformeln.h"
 #include "bedienteile/Baumknoten.h"
+#include "bedienteile/Bedienelemente.h"
 #include "model/Zeilenumbruch.h"
 #include "model/Zustand.h"
 

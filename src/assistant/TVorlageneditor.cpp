@@ -15,7 +15,7 @@
 #include <QVBoxLayout>
 
 #include "assistant/Assistentrahmen.h"
-#include "assistant/Bedienelemente.h"
+#include "bedienteile/Bedienelemente.h"
 #include "model/Schrifttabelle.h"
 #include "model/Zustand.h"
 

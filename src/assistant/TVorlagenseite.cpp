@@ -11,12 +11,12 @@
 #include <QPushButton>
 
 #include "assistant/Assistentrahmen.h"
-#include "assistant/Bedienelemente.h"
 #include "assistant/TVorlagenwahl.h"
 #include "assistant/logik/Dokumenttexte.h"
 #include "assistant/logik/Vorlagenbeschreibung.h"
 #include "assistant/logik/Vorlageneditor.h"
 #include "assistant/logik/Vorlagenliste.h"
+#include "bedienteile/Bedienelemente.h"
 #include "model/Zustand.h"
 #include "storage/logik/Vorlage.h"
 

@@ -10,16 +10,11 @@
 #include <QScreen>
 
 #include "ausgabe/logik/Textexport.h"
+#include "bedienteile/Bedienelemente.h"
 #include "model/Zustand.h"
 #include "storage/logik/Dateifehler.h"
 
 namespace {
-QPushButton* Knopf(const char* name, const QString& text, QWidget* eltern) {
-    auto* knopf = new QPushButton(text, eltern);
-    knopf->setObjectName(QLatin1String(name));
-    knopf->setAccessibleName(text);
-    return knopf;
-}
 QRadioButton* Wahl(const char* name, const QString& text, QWidget* eltern) {
     auto* wahl = new QRadioButton(text, eltern);
     wahl->setObjectName(QLatin1String(name));
@@ -51,9 +46,9 @@ TTextexportForm::TTextexportForm(const Zustand& z, QWidget* parent)
     markiertRBT = Wahl("markiertRBT", QStringLiteral("markierten Text"), this);
     aktuelleSeiteRBT = Wahl("aktuelleSeiteRBT", QStringLiteral("aktuelle Seite"), this);
     alleSeitenRBT = Wahl("alleSeitenRBT", QStringLiteral("alle Seiten"), this);
-    ExportZwabBT = Knopf("ExportZwabBT", QStringLiteral("Export Zwischenablage"), this);
-    ExportDateiBT = Knopf("ExportDateiBT", QStringLiteral("Export Datei"), this);
-    AbbrechenBT = Knopf("AbbrechenBT", QStringLiteral("Schließen"), this);
+    ExportZwabBT = Knopf("ExportZwabBT", QStringLiteral("Export Zwischenablage"), {}, this);
+    ExportDateiBT = Knopf("ExportDateiBT", QStringLiteral("Export Datei"), {}, this);
+    AbbrechenBT = Knopf("AbbrechenBT", QStringLiteral("Schließen"), {}, this);
     raster->addWidget(markiertRBT, 0, 0);
     raster->addWidget(aktuelleSeiteRBT, 1, 0);
     raster->addWidget(alleSeitenRBT, 2, 0);
@@ -69,25 +64,21 @@ TTextexportForm::TTextexportForm(const Zustand& z, QWidget* parent)
 }
 
 void TTextexportForm::Zeigen() {
-    if (!isVisible()) {
-        if (QScreen* bildschirm = screen()) {
-            move(bildschirm->availableGeometry().center() - rect().center());
-        }
-    }
+    if (!isVisible()) Zentrieren(*this);
     show();
     raise();
     markiertRBT->setEnabled(z_.Markierung_vorhanden);
     (z_.Markierung_vorhanden ? markiertRBT : alleSeitenRBT)->setChecked(true);
 }
 
-int TTextexportForm::Umfang() const {
-    if (markiertRBT->isChecked()) return static_cast<int>(Exportumfang::Markiert);
-    if (aktuelleSeiteRBT->isChecked()) return static_cast<int>(Exportumfang::Aktuelle_Seite);
-    return static_cast<int>(Exportumfang::Alle_Seiten);
+Exportumfang TTextexportForm::Umfang() const {
+    if (markiertRBT->isChecked()) return Exportumfang::Markiert;
+    if (aktuelleSeiteRBT->isChecked()) return Exportumfang::Aktuelle_Seite;
+    return Exportumfang::Alle_Seiten;
 }
 
 void TTextexportForm::ExportZwabBTClick() {
-    const QString text = Exporttext(Exportzeilen(z_, static_cast<Exportumfang>(Umfang())));
+    const QString text = Exporttext(Exportzeilen(z_, Umfang()));
     // Nothing to export leaves the clipboard as it is.
     if (!text.isEmpty()) QGuiApplication::clipboard()->setText(text);
     Meldungsbox(QMessageBox::NoIcon, Meldung_Zwischenablage_gefuellt);
@@ -96,7 +87,7 @@ void TTextexportForm::ExportZwabBTClick() {
 void TTextexportForm::ExportDateiBTClick() {
     const QString datei = Dateiwahl();
     if (datei.isEmpty()) return;
-    const QString text = Exporttext(Exportzeilen(z_, static_cast<Exportumfang>(Umfang()), true));
+    const QString text = Exporttext(Exportzeilen(z_, Umfang(), true));
     if (const Dateifehler fehler = Datei_schreiben(datei, Als_Windows1252(text))) {
         Meldungsbox(QMessageBox::Critical, *fehler);
         return;

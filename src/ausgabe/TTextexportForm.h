@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 
+enum class Exportumfang;
 class QPushButton;
 class QRadioButton;
 struct Zustand;
@@ -37,7 +38,7 @@ class TTextexportForm : public QWidget {
     void ExportDateiBTClick();
 
   private:
-    int Umfang() const;
+    Exportumfang Umfang() const;
 
     const Zustand& z_;
 };

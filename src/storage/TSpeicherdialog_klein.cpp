@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <QValidator>
 
+#include "bedienteile/Bedienelemente.h"
 #include "model/Zeilenumbruch.h"
 #include "model/Zustand.h"
 #include "storage/logik/Dokumentnamen.h"
@@ -43,13 +44,6 @@ QLabel* Anzeige(const char* name, QWidget* eltern) {
     auto* label = new QLabel(eltern);
     label->setObjectName(QLatin1String(name));
     return label;
-}
-
-QPushButton* Knopf(const char* name, const QString& text, QWidget* eltern) {
-    auto* knopf = new QPushButton(text, eltern);
-    knopf->setObjectName(QLatin1String(name));
-    knopf->setAccessibleName(text);
-    return knopf;
 }
 
 // A panel that keeps its place when hidden, so both panels share one fixed dialog size.
@@ -113,9 +107,9 @@ TSpeicherdialog_klein::TSpeicherdialog_klein(Zustand& z, QWidget* parent)
     anzeigen->addWidget(lAnzeige);
     Panel_Anzeigen->hide();
 
-    bSpeichern = Knopf("bSpeichern", QStringLiteral("Speichern"), this);
-    bBeenden = Knopf("bBeenden", QStringLiteral("ohne Speichern beenden"), this);
-    bAbbrechen = Knopf("bAbbrechen", QStringLiteral("Abbrechen"), this);
+    bSpeichern = Knopf("bSpeichern", QStringLiteral("Speichern"), {}, this);
+    bBeenden = Knopf("bBeenden", QStringLiteral("ohne Speichern beenden"), {}, this);
+    bAbbrechen = Knopf("bAbbrechen", QStringLiteral("Abbrechen"), {}, this);
     bSpeichern->setDefault(true);
     auto* knoepfe = new QHBoxLayout;
     knoepfe->addWidget(bSpeichern);

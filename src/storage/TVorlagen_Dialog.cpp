@@ -14,6 +14,7 @@
 #include "assistant/logik/Dokumentbaum.h"
 #include "assistant/logik/Vorlageneditor.h"
 #include "bedienteile/Baumknoten.h"
+#include "bedienteile/Bedienelemente.h"
 #include "model/Zustand.h"
 #include "storage/logik/Vorlage.h"
 
@@ -27,21 +28,9 @@ TVorlagen_Dialog::TVorlagen_Dialog(Zustand& z, Meldungsbox_t meldungsbox, QWidge
     setModal(false);
 
     auto* spalte = new QVBoxLayout(this);
-    auto* ueberschrift = new QLabel(QStringLiteral("Bitte Vorlage benennen"), this);
-    ueberschrift->setObjectName(QStringLiteral("Ueberschrift"));
-    QFont fett = ueberschrift->font();
-    fett.setBold(true);
-    ueberschrift->setFont(fett);
-    spalte->addWidget(ueberschrift);
-
-    Pfad_Liste = new QTreeWidget(this);
-    Pfad_Liste->setObjectName(QStringLiteral("Pfad_Liste"));
-    Pfad_Liste->setAccessibleName(QStringLiteral("Vorhandene Vorlagen"));
-    Pfad_Liste->setToolTip(QStringLiteral("Vorhandene Vorlagen..."));
-    Pfad_Liste->setHeaderHidden(true);
-    Pfad_Liste->setColumnCount(1);
-    Pfad_Liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Pfad_Liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    spalte->addWidget(Ueberschrift(QStringLiteral("Bitte Vorlage benennen"), this));
+    Pfad_Liste = Ordnerbaum(QStringLiteral("Vorhandene Vorlagen"),
+                            QStringLiteral("Vorhandene Vorlagen..."), this);
     spalte->addWidget(Pfad_Liste, 1);
 
     auto* unten = new QHBoxLayout;
@@ -53,9 +42,7 @@ TVorlagen_Dialog::TVorlagen_Dialog(Zustand& z, Meldungsbox_t meldungsbox, QWidge
     beschriftung->setBuddy(Name_edit);
     unten->addWidget(Name_edit, 1);
     unten->addWidget(new QLabel(QStringLiteral(".qxv"), this));
-    Speicher_Button = new QPushButton(QStringLiteral("Vorlage speichern"), this);
-    Speicher_Button->setObjectName(QStringLiteral("Speicher_Button"));
-    Speicher_Button->setAccessibleName(Speicher_Button->text());
+    Speicher_Button = Knopf("Speicher_Button", QStringLiteral("Vorlage speichern"), {}, this);
     // Enter in the name field saves once, through the field, not again as the dialog's default.
     Speicher_Button->setAutoDefault(false);
     unten->addWidget(Speicher_Button);
@@ -75,9 +62,7 @@ TVorlagen_Dialog::TVorlagen_Dialog(Zustand& z, Meldungsbox_t meldungsbox, QWidge
 void TVorlagen_Dialog::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (ereignis->spontaneous()) return;
-    if (QScreen* bildschirm = screen()) {
-        move(bildschirm->availableGeometry().center() - rect().center());
-    }
+    Zentrieren(*this);
     FormShow();
 }
 

@@ -14,6 +14,7 @@
 
 #include "assistant/logik/Dokumentbaum.h"
 #include "bedienteile/Baumknoten.h"
+#include "bedienteile/Bedienelemente.h"
 #include "model/Zustand.h"
 #include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Zwischenspeicher.h"
@@ -43,21 +44,9 @@ TZwischenspeicher_Dialog::TZwischenspeicher_Dialog(Zustand& z, QWidget* parent)
     };
 
     auto* spalte = new QVBoxLayout(this);
-    auto* ueberschrift = new QLabel(QStringLiteral("Bitte Datei auswählen"), this);
-    ueberschrift->setObjectName(QStringLiteral("Ueberschrift"));
-    QFont fett = ueberschrift->font();
-    fett.setBold(true);
-    ueberschrift->setFont(fett);
-    spalte->addWidget(ueberschrift);
-
-    Pfad_Liste = new QTreeWidget(this);
-    Pfad_Liste->setObjectName(QStringLiteral("Pfad_Liste"));
-    Pfad_Liste->setAccessibleName(QStringLiteral("Zwischenspeicherungen"));
-    Pfad_Liste->setToolTip(QStringLiteral("Dateiname_Speichergrund_Uhrzeit"));
-    Pfad_Liste->setHeaderHidden(true);
-    Pfad_Liste->setColumnCount(1);
-    Pfad_Liste->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    Pfad_Liste->setSelectionMode(QAbstractItemView::SingleSelection);
+    spalte->addWidget(Ueberschrift(QStringLiteral("Bitte Datei auswählen"), this));
+    Pfad_Liste = Ordnerbaum(QStringLiteral("Zwischenspeicherungen"),
+                            QStringLiteral("Dateiname_Speichergrund_Uhrzeit"), this);
     spalte->addWidget(Pfad_Liste, 1);
 
     auto* unten = new QHBoxLayout;
@@ -68,9 +57,7 @@ TZwischenspeicher_Dialog::TZwischenspeicher_Dialog(Zustand& z, QWidget* parent)
     Label1->setFrameShape(QFrame::StyledPanel);
     beschriftung->setBuddy(Label1);
     unten->addWidget(Label1, 1);
-    Laden_Button = new QPushButton(QStringLiteral("Laden"), this);
-    Laden_Button->setObjectName(QStringLiteral("Laden_Button"));
-    Laden_Button->setAccessibleName(Laden_Button->text());
+    Laden_Button = Knopf("Laden_Button", QStringLiteral("Laden"), {}, this);
     unten->addWidget(Laden_Button);
     spalte->addLayout(unten);
 
@@ -87,9 +74,7 @@ TZwischenspeicher_Dialog::TZwischenspeicher_Dialog(Zustand& z, QWidget* parent)
 void TZwischenspeicher_Dialog::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (ereignis->spontaneous()) return;
-    if (QScreen* bildschirm = screen()) {
-        move(bildschirm->availableGeometry().center() - rect().center());
-    }
+    Zentrieren(*this);
     FormShow();
 }
 

@@ -14,31 +14,28 @@
 #include "ausgabe/logik/Druckgeometrie.h"
 
 namespace {
-// How many pixels of the picture are dark (ink of black text) and how many clearly red.
-int Dunkle_Pixel(const QImage& bild) {
-    int n = 0;
-    for (int y = 0; y < bild.height(); ++y) {
-        for (int x = 0; x < bild.width(); ++x) {
-            const QColor c = bild.pixelColor(x, y);
-            if (c.red() < 110 && c.green() < 110 && c.blue() < 110) ++n;
-        }
-    }
-    return n;
-}
-int Rote_Pixel(const QImage& bild, QPoint* links_oben = nullptr) {
+// How many pixels of the picture are of the kind `ist`; `links_oben` gets the top-left corner of
+// their bounding box.
+template <typename Art>
+int Pixel(const QImage& bild, Art ist, QPoint* links_oben = nullptr) {
     int n = 0;
     QPoint ecke(bild.width(), bild.height());
     for (int y = 0; y < bild.height(); ++y) {
         for (int x = 0; x < bild.width(); ++x) {
-            const QColor c = bild.pixelColor(x, y);
-            if (c.red() > 150 && c.green() < 110 && c.blue() < 110) {
-                ++n;
-                ecke = QPoint(std::min(ecke.x(), x), std::min(ecke.y(), y));
-            }
+            if (!ist(bild.pixelColor(x, y))) continue;
+            ++n;
+            ecke = QPoint(std::min(ecke.x(), x), std::min(ecke.y(), y));
         }
     }
     if (links_oben) *links_oben = ecke;
     return n;
+}
+// The ink of black text, and clearly red.
+bool Dunkel(const QColor& c) {
+    return c.red() < 110 && c.green() < 110 && c.blue() < 110;
+}
+bool Rot(const QColor& c) {
+    return c.red() > 150 && c.green() < 110 && c.blue() < 110;
 }
 }  // namespace
 
@@ -83,10 +80,10 @@ class DruckenTest : public QObject {
         QCOMPARE(seiten.size(), 2);
         const QImage eins(ordner.filePath(seiten[0]));
         const QImage zwei(ordner.filePath(seiten[1]));
-        QVERIFY(Dunkle_Pixel(eins) > 50);
-        QCOMPARE(Rote_Pixel(eins), 0);
+        QVERIFY(Pixel(eins, Dunkel) > 50);
+        QCOMPARE(Pixel(eins, Rot), 0);
         QPoint tinte;
-        QVERIFY(Rote_Pixel(zwei, &tinte) > 50);
+        QVERIFY(Pixel(zwei, Rot, &tinte) > 50);
         // The first character stands at its grid position measured from the paper's edge: the
         // printable area's corner plus column 0 and line 3 of the print geometry (100 dpi).
         const QRectF druckbar = drucker.pageRect(QPrinter::Millimeter);
@@ -105,7 +102,7 @@ class DruckenTest : public QObject {
         const double zeile_px = g.Zeilenhoehe / 254.0 * 100;
         QVERIFY2(tinte.y() >= y_mm / 25.4 * 100 - 2 && tinte.y() < y_mm / 25.4 * 100 + zeile_px,
                  qPrintable(QString::number(tinte.y())));
-        QCOMPARE(Dunkle_Pixel(zwei), 0);
+        QCOMPARE(Pixel(zwei, Dunkel), 0);
     }
 };
 

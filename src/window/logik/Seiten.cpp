@@ -19,6 +19,17 @@ void Umblaettern(Rueckmeldung& r, int ton) {
     r.zeichne_mit_timer();
     r.bewegeschlitten();
 }
+// A turn to `seite` (the same page at either end), to its start.
+void Blaettern(Zustand& z, Rueckmeldung& r, int seite) {
+    z.akt_Seite = seite;
+    r.Seitensteuerung_aktualisieren();
+    z.akt_Zeile = 0;
+    z.akt_Spalte = 0;
+    r.Seitenwechsel();
+    r.SoundAbspielen(12);
+    r.bewegeschlitten();
+    r.zeichne_mit_timer();
+}
 }  // namespace
 
 void Abschnitt_einfuegen(Zustand& z, int a) {
@@ -64,25 +75,11 @@ void aSeite_loeschen(Zustand& z, Rueckmeldung& r) {
 }
 
 void Seite_vor(Zustand& z, Rueckmeldung& r) {
-    if (z.Seitenanzahl >= z.akt_Seite + 1) ++z.akt_Seite;
-    r.Seitensteuerung_aktualisieren();
-    z.akt_Zeile = 0;
-    z.akt_Spalte = 0;
-    r.Seitenwechsel();
-    r.SoundAbspielen(12);
-    r.bewegeschlitten();
-    r.zeichne_mit_timer();
+    Blaettern(z, r, std::min(z.akt_Seite + 1, z.Seitenanzahl));
 }
 
 void Seite_zurueck(Zustand& z, Rueckmeldung& r) {
-    if (z.akt_Seite > 1) --z.akt_Seite;
-    r.Seitensteuerung_aktualisieren();
-    z.akt_Zeile = 0;
-    z.akt_Spalte = 0;
-    r.Seitenwechsel();
-    r.SoundAbspielen(12);
-    r.bewegeschlitten();
-    r.zeichne_mit_timer();
+    Blaettern(z, r, std::max(z.akt_Seite - 1, 1));
 }
 
 QString Frage_Seite_loeschen(int seite) {
