@@ -141,6 +141,7 @@ QWidget* TVorlageneditor::Raender_anlegen() {
     RandUnten_Spin_ = Rand("RandUnten_Spin", anfang.Rand_unten, raender);
     auto* seite = new QFrame(raender);
     seite->setObjectName(QStringLiteral("Seitenbild"));
+    seite->setAccessibleName(QStringLiteral("Bild der Seite"));
     seite->setFrameShape(QFrame::Box);
     seite->setAutoFillBackground(true);
     QPalette weiss = seite->palette();

@@ -24,7 +24,8 @@ QRadioButton* Wahl(const char* name, const QString& text, QWidget* eltern) {
 }  // namespace
 
 TTextexportForm::TTextexportForm(const Zustand& z, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), z_(z) {
+    : QDialog(parent, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), z_(z) {
+    setModal(false);
     setObjectName(QStringLiteral("Textexport"));
     setWindowTitle(QStringLiteral("Text exportieren"));
     setAccessibleName(windowTitle());

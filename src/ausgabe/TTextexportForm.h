@@ -3,8 +3,8 @@
 // text onto the desktop's clipboard or into a text file (Windows-1252, CR LF). A small tool window
 // beside the typewriter window, which stays usable; it stays open after an export.
 
+#include <QDialog>
 #include <QMessageBox>
-#include <QWidget>
 #include <functional>
 
 enum class Exportumfang;
@@ -12,7 +12,7 @@ class QPushButton;
 class QRadioButton;
 struct Zustand;
 
-class TTextexportForm : public QWidget {
+class TTextexportForm : public QDialog {
     Q_OBJECT
   public:
     TTextexportForm(const Zustand& z, QWidget* parent);

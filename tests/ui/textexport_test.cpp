@@ -2,6 +2,7 @@
 // mark, "TXT" coming up again, the clipboard and the file export with their messages, a cancelled
 // file choice and a file that cannot be written.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
@@ -42,6 +43,8 @@ class TextexportTest : public QObject {
         QVERIFY(e.form->isVisible());
         QCOMPARE(e.form->windowTitle(), QStringLiteral("Text exportieren"));
         QCOMPARE(e.form->size(), QSize(312, 142));
+        // A screen reader meets it as a window of its own, not as an area.
+        QCOMPARE(QAccessible::queryAccessibleInterface(e.form)->role(), QAccessible::Dialog);
         QVERIFY(!e.p.finde<QToolButton>("SpeedButton6")->isChecked());
         QVERIFY(!e.form->markiertRBT->isEnabled());
         QVERIFY(e.form->alleSeitenRBT->isChecked());
