@@ -8,6 +8,8 @@
 #include <QTranslator>
 
 #include "Mausrad.h"
+#include "bedienteile/Programmsymbol.h"
+#include "help/logik/Programmversion.h"
 #include "model/Schrifttabelle.h"
 
 void Schriften_ersetzen() {
@@ -32,6 +34,10 @@ void Schriften_ersetzen() {
 }
 
 void Anwendung_einrichten(QApplication& app) {
+    QApplication::setApplicationVersion(GetCurrentVersion().section(u' ', 1));
+    // The desktop ties the windows to the installed entry and its symbol by this name.
+    QGuiApplication::setDesktopFileName(Anwendungskennung());
+    QApplication::setWindowIcon(Programmsymbol());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto* uebersetzer = new QTranslator(&app);
     if (uebersetzer->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -4,13 +4,18 @@
 #include <cstdio>
 
 Programmfenster::Programmfenster(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen)
-    : Assistent(z, ton, quellen), Tastrolix(z, ton), Speicherdialog_klein(z, &Tastrolix) {
+    : Assistent(z, ton, quellen),
+      Tastrolix(z, ton),
+      Speicherdialog_klein(z, &Tastrolix),
+      Hilfe_(quellen.Handbuecher, Desktop) {
     Assistent.Schreibmaschine_setzen(&Tastrolix);
     Tastrolix.Speicherdialog_setzen(&Speicherdialog_klein);
+    Tastrolix.Hilfe_setzen(&Hilfe_);
     QObject::connect(&Speicherdialog_klein, &TSpeicherdialog_klein::Dokument_verlassen, &Assistent,
                      &QWidget::show);
     Tastrolix.setAttribute(Qt::WA_QuitOnClose, false);
     Speicherdialog_klein.setAttribute(Qt::WA_QuitOnClose, false);
+    Hilfe_.Programminformationen.setAttribute(Qt::WA_QuitOnClose, false);
 }
 
 void Programmfenster::Ohne_Fragen_beenden() {

@@ -2,9 +2,12 @@
 // The program's windows, made once in their order and tied together: the assistant first (its
 // creation finds the folders, reads the settings and makes the standard template), then the
 // typewriter window and the small save dialog. The assistant is the main window: only closing
-// it ends the run; the typewriter window and the dialog come and go.
+// it ends the run; the typewriter window and the dialogs come and go. The help menu opens the
+// manual and the about window through the desktop.
 
 #include "assistant/TAssistent.h"
+#include "help/Hilfe.h"
+#include "help/Oeffner.h"
 #include "storage/TSpeicherdialog_klein.h"
 #include "window/TTastrolix.h"
 
@@ -12,6 +15,8 @@ struct Programmfenster {
     TAssistent Assistent;
     TTastrolix Tastrolix;
     TSpeicherdialog_klein Speicherdialog_klein;
+    Desktopoeffner Desktop;
+    Hilfe Hilfe_;
 
     Programmfenster(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen);
 

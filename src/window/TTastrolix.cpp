@@ -18,6 +18,7 @@
 #include "Tastenweg.h"
 #include "ausgabe/Drucken.h"
 #include "ausgabe/TTextexportForm.h"
+#include "help/Hilfe.h"
 #include "model/Blattgeometrie.h"
 #include "model/Dokument.h"
 #include "model/Statuszeile.h"
@@ -185,6 +186,11 @@ void TTastrolix::Befehle_verbinden() {
     // Printing, from the menu entry and the button.
     connect(a_.Drucken1, &QAction::triggered, this, &TTastrolix::Drucken1Click);
     connect(b.Drucken_Button, &QToolButton::clicked, this, &TTastrolix::Drucken1Click);
+    // The help menu.
+    connect(a_.Hilfe2, &QAction::triggered, this, &TTastrolix::Hilfe2Click);
+    connect(a_.Programminformationen1, &QAction::triggered, this,
+            &TTastrolix::Programminformationen1Click);
+    Hilfe_setzen(nullptr);
 
     // Only the user's click switches insert mode; "TXT" lets "M" come up without changing it.
     connect(
@@ -553,6 +559,20 @@ void TTastrolix::Speicherdialog_setzen(TSpeicherdialog_klein* dialog) {
     });
     // Leaving the document hides the window; whoever owns the assistant shows it again.
     connect(dialog, &TSpeicherdialog_klein::Dokument_verlassen, this, &QWidget::hide);
+}
+
+void TTastrolix::Hilfe_setzen(Hilfe* hilfe) {
+    hilfe_ = hilfe;
+    a_.Hilfe2->setEnabled(hilfe_ != nullptr);
+    a_.Programminformationen1->setEnabled(hilfe_ != nullptr);
+}
+
+void TTastrolix::Hilfe2Click() {
+    if (hilfe_) hilfe_->Handbuch_oeffnen(this);
+}
+
+void TTastrolix::Programminformationen1Click() {
+    if (hilfe_) hilfe_->Programminformationen.Zeigen();
 }
 
 void TTastrolix::Zwischenspeichertimer_starten() {

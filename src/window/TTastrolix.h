@@ -22,6 +22,7 @@ class Tastenweg;
 class TSoundeinstellungen;
 class TSpeicherdialog_klein;
 class TTextexportForm;
+class Hilfe;
 class TZwischenspeicher_Dialog;
 class Waage;
 struct Zustand;
@@ -58,6 +59,9 @@ class TTastrolix : public QMainWindow, public Rueckmeldung {
     // is given, closing the window ends the program.
     void Speicherdialog_setzen(TSpeicherdialog_klein* dialog);
 
+    // The help menu's manual and about window. Until they are given, its entries are disabled.
+    void Hilfe_setzen(Hilfe* hilfe);
+
     // Shows a message box and returns the button pressed. Tests put an answer of their own here.
     std::function<QMessageBox::StandardButton(QMessageBox::Icon, const QString& text,
                                               QMessageBox::StandardButtons knoepfe)>
@@ -92,6 +96,10 @@ class TTastrolix : public QMainWindow, public Rueckmeldung {
     void ext1Click();
     // "&Drucken" and the print button: the print dialog, then the chosen pages.
     void Drucken1Click();
+    // "&Hilfe": the manual in the desktop's PDF viewer.
+    void Hilfe2Click();
+    // "&Programminformationen": the about window, not modal.
+    void Programminformationen1Click();
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
@@ -132,6 +140,7 @@ class TTastrolix : public QMainWindow, public Rueckmeldung {
 
     int neuzeichnungen_ = 0;
     TSpeicherdialog_klein* speicherdialog_ = nullptr;
+    Hilfe* hilfe_ = nullptr;
     TZwischenspeicher_Dialog* zwischenspeicher_dialog_ = nullptr;
     TTextexportForm* textexport_ = nullptr;
     // The window "Sound-Einstellungen", made when it is first opened.

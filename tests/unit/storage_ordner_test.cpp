@@ -213,6 +213,11 @@ TEST(Ordnerquellen, DokumenteKommenAusDenXdgOrdnernDieBenutzerdateienVonDerInsta
     EXPECT_EQ(q.Benutzerdateien[0], "/opt/pc-tastrolix/bin/UserFiles/PC-Tastrolix");
     EXPECT_EQ(q.Benutzerdateien[1], "/opt/pc-tastrolix/share/pc-tastrolix/UserFiles/PC-Tastrolix");
     EXPECT_TRUE(q.Benutzerdateien.contains("/opt/daten/pc-tastrolix/UserFiles/PC-Tastrolix"));
+    // The manual is looked for in the same places, in the same order.
+    ASSERT_EQ(q.Handbuecher.size(), q.Benutzerdateien.size());
+    EXPECT_EQ(q.Handbuecher[0], "/opt/pc-tastrolix/bin/Handbuch.pdf");
+    EXPECT_EQ(q.Handbuecher[1], "/opt/pc-tastrolix/share/pc-tastrolix/Handbuch.pdf");
+    EXPECT_TRUE(q.Handbuecher.contains("/opt/daten/pc-tastrolix/Handbuch.pdf"));
 }
 
 TEST(Ordnerquellen, EinFrischerStartUnterNeuemHeimordner) {

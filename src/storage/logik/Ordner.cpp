@@ -57,19 +57,24 @@ QString Meldung_Dokumentenordner() {
         "fortfahren.");
 }
 
+QStringList Installationsordner(const QString& programmordner) {
+    QStringList ordner{QDir::cleanPath(programmordner),
+                       QDir::cleanPath(programmordner + QStringLiteral("/../share/pc-tastrolix"))};
+    for (const QString& daten :
+         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+        ordner << QDir::cleanPath(daten + QStringLiteral("/pc-tastrolix"));
+    }
+    ordner.removeDuplicates();
+    return ordner;
+}
+
 Ordnerquellen Ordnerquellen_des_Systems(const QString& programmordner) {
     Ordnerquellen q;
     q.Dokumente = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString unterordner = QStringLiteral("UserFiles/") + Baum;
-    q.Benutzerdateien << QDir::cleanPath(programmordner + u'/' + unterordner)
-                      << QDir::cleanPath(programmordner +
-                                         QStringLiteral("/../share/pc-tastrolix/") + unterordner);
-    for (const QString& daten :
-         QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
-        q.Benutzerdateien << QDir::cleanPath(daten + QStringLiteral("/pc-tastrolix/") +
-                                             unterordner);
+    for (const QString& ordner : Installationsordner(programmordner)) {
+        q.Benutzerdateien << ordner + QStringLiteral("/UserFiles/") + Baum;
+        q.Handbuecher << ordner + QStringLiteral("/Handbuch.pdf");
     }
-    q.Benutzerdateien.removeDuplicates();
     return q;
 }
 

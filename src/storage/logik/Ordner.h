@@ -19,11 +19,17 @@ struct Ordnerquellen {
     QString Dokumente;
     // Where the installation's "UserFiles/PC-Tastrolix" may be; the first that exists is used.
     QStringList Benutzerdateien;
+    // Where the installation's manual "Handbuch.pdf" may be; the first that is a file is used.
+    QStringList Handbuecher{};
 };
 
-// The desktop's documents folder (XDG user dirs) and the installation's user files: beside the
-// program, then in its data folder (<prefix>/share/pc-tastrolix beside <prefix>/bin, then the
-// system's data folders).
+// The folders where the installation's files may be, in the order they are looked at: beside the
+// program (a build), its data folder (<prefix>/share/pc-tastrolix beside <prefix>/bin), then the
+// system's data folders (XDG_DATA_DIRS).
+QStringList Installationsordner(const QString& programmordner);
+
+// The desktop's documents folder (XDG user dirs) and the installation's user files and manual in
+// the installation's folders.
 Ordnerquellen Ordnerquellen_des_Systems(const QString& programmordner);
 
 // "Bitte entfernen Sie den Schreibschutz des Ordners "C:\Benutzer\Dokumente" bevor Sie
