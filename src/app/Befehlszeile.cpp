@@ -1,5 +1,6 @@
 #include "Befehlszeile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -8,10 +9,13 @@
 #include "ausgabe/Drucken.h"
 #include "ausgabe/logik/Druckgeometrie.h"
 #include "ausgabe/logik/Textexport.h"
+#include "help/logik/Handbuch.h"
+#include "help/logik/Programmversion.h"
 #include "model/Dokument.h"
 #include "model/Zustand.h"
 #include "storage/logik/Dateifehler.h"
 #include "storage/logik/Dokumentdatei.h"
+#include "storage/logik/Ordner.h"
 
 namespace {
 const char* const Hilfe =
@@ -21,7 +25,15 @@ const char* const Hilfe =
     "                                  gedruckt würden.\n"
     "  --txt AUSGABE.txt DOKUMENT.qxt  schreibt den Text aller Seiten in eine Textdatei\n"
     "                                  (Windows-1252, Zeilenende CR LF).\n"
-    "  --help                          zeigt diese Hilfe.\n";
+    "  --version                       zeigt die Version.\n"
+    "  --help                          zeigt diese Hilfe und wo das Handbuch liegt.\n";
+
+// Where the manual of this installation lies, for the end of the help text.
+QString Handbuchzeile() {
+    const QString handbuch = Handbuch_finden(
+        Ordnerquellen_des_Systems(QCoreApplication::applicationDirPath()).Handbuecher);
+    return handbuch.isEmpty() ? Meldung_Handbuch_fehlt() : QStringLiteral("Handbuch: ") + handbuch;
+}
 
 int Fehler(const QString& text) {
     std::fprintf(stderr, "PC-Tastrolix: %s\n", text.toUtf8().constData());
@@ -50,11 +62,22 @@ Dateifehler Pdf_schreiben(Zustand& z, const QString& ziel) {
 }
 }  // namespace
 
+void Bildschirm_fuer_Befehlszeile(int argc) {
+    if (argc >= 2 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+}
+
 std::optional<int> Befehlszeile_ausfuehren(const QStringList& argumente) {
     if (argumente.size() < 2) return std::nullopt;
     const QString befehl = argumente[1];
     if (befehl == QStringLiteral("--help") || befehl == QStringLiteral("-h")) {
         std::fputs(Hilfe, stdout);
+        std::printf("\n%s\n", Handbuchzeile().toUtf8().constData());
+        return 0;
+    }
+    if (befehl == QStringLiteral("--version")) {
+        std::printf("PC-Tastrolix %s\n", GetCurrentVersion().toUtf8().constData());
         return 0;
     }
     if (befehl != QStringLiteral("--pdf") && befehl != QStringLiteral("--txt")) {

@@ -10,6 +10,7 @@
 #include "sound/Soundspieler.h"
 
 int main(int argc, char* argv[]) {
+    Bildschirm_fuer_Befehlszeile(argc);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PC-Tastrolix"));
     Anwendung_einrichten(app);

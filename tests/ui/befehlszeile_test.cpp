@@ -65,6 +65,12 @@ class BefehlszeileTest : public QObject {
         const Lauf hilfe = Starten({"--help"});
         QCOMPARE(hilfe.status, 0);
         QVERIFY(hilfe.ausgabe.startsWith(QStringLiteral("Aufruf: pc-tastrolix")));
+        // The build sets the manual beside the program.
+        QVERIFY2(hilfe.ausgabe.endsWith(QStringLiteral("/src/Handbuch.pdf\n")),
+                 qPrintable(hilfe.ausgabe));
+        const Lauf version = Starten({"--version"});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.ausgabe, QStringLiteral("PC-Tastrolix Version 1.4.0\n"));
 
         QTemporaryDir ordner;
         const QString ziel = ordner.filePath(QStringLiteral("aus.txt"));

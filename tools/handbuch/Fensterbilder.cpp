@@ -1,0 +1,134 @@
+#include "Fensterbilder.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "app/Programmfenster.h"
+#include "ausgabe/TTextexportForm.h"
+#include "model/Dokument.h"
+#include "sound/TSoundeinstellungen.h"
+#include "sound/logik/Soundregeln.h"
+#include "storage/logik/Dokumentdatei.h"
+#include "storage/logik/Dokumentnamen.h"
+
+namespace {
+// The pictures make no sound.
+struct Stille : Soundausgabe {
+    void abspielen(int, std::uint16_t) override {}
+    void Wagenruecklauf_abspielen(int, std::uint16_t) override {}
+};
+
+void Warten() {
+    QTest::qWait(450);  // the sheet comes back once the window's size has settled
+}
+
+// With an alpha channel, so that the PDF keeps the picture's pixels as they are.
+QImage Bild_von(QWidget& fenster) {
+    QApplication::processEvents();
+    return fenster.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// A few documents, a day apart, for the assistant's list.
+void Dokumente_anlegen(const QString& ordner) {
+    Zustand z;
+    Standardseite_einrichten(z);
+    const QByteArray bytes = Dokument_Bytes(z);
+    QDir().mkpath(ordner);
+    const QDateTime erster(QDate(2026, 3, 2), QTime(9, 15));
+    const char* namen[] = {" Einkaufsliste", " Brief an die Vermieterin", " Gedicht"};
+    for (int i = 0; i < 3; ++i) {
+        QFile datei(Freier_datierter_Pfad(ordner, erster.addDays(i * 3), QLatin1String(namen[i])));
+        if (datei.open(QIODevice::WriteOnly)) datei.write(bytes);
+    }
+}
+
+void Tippen(TTastrolix& fenster, const QString& text) {
+    for (const QChar zeichen : text) {
+        if (zeichen == u'\n') {
+            QTest::keyClick(&fenster, Qt::Key_Return);
+        } else {
+            QTest::keyClicks(&fenster, QString(zeichen));
+        }
+    }
+}
+
+void Farbband(TTastrolix& fenster, Qt::Key ziffer) {
+    QTest::keyClick(&fenster, ziffer, Qt::ControlModifier);
+}
+
+void Seite_des_Assistenten(TAssistent& assistent, const QString& name) {
+    auto* register_ = assistent.findChild<QTabWidget*>(QStringLiteral("RegisterFeld"));
+    for (int i = 0; register_ && i < register_->count(); ++i) {
+        if (register_->tabText(i).remove(u'&') == name) register_->setCurrentIndex(i);
+    }
+    QApplication::processEvents();
+}
+}  // namespace
+
+QMap<QString, QImage> Fensterbilder_aufnehmen(const QString& benutzerdateien) {
+    QMap<QString, QImage> bilder;
+    QTemporaryDir heim;
+    const QString dokumente = heim.path() + QStringLiteral("/Dokumente");
+    Dokumente_anlegen(dokumente + QStringLiteral("/PC-Tastrolix/Dokumente/Meine Dokumente"));
+
+    Zustand z;
+    Stille ton;
+    Programmfenster f(z, ton, Ordnerquellen{dokumente, {benutzerdateien}, {}});
+    f.Assistent.resize(760, 520);
+    f.Assistent.show();
+    for (auto* baum : f.Assistent.findChildren<QTreeWidget*>()) baum->expandAll();
+    QApplication::processEvents();
+    bilder[QStringLiteral("bild:assistent")] = Bild_von(f.Assistent);
+    Seite_des_Assistenten(f.Assistent, QStringLiteral("Vorlage erstellen"));
+    bilder[QStringLiteral("bild:vorlage-erstellen")] = Bild_von(f.Assistent);
+    Seite_des_Assistenten(f.Assistent, QStringLiteral("Einstellungen"));
+    bilder[QStringLiteral("bild:einstellungen")] = Bild_von(f.Assistent);
+    Seite_des_Assistenten(f.Assistent, QStringLiteral("Dokumente"));
+
+    // A new document from the standard template, with a few lines in three colours.
+    f.Assistent.SpeedButton2Click();
+    TTastrolix& t = f.Tastrolix;
+    t.resize(1100, 760);
+    Warten();
+    Tippen(t, QStringLiteral("Liebe Leserin, lieber Leser,\n\n"));
+    Tippen(t, QStringLiteral("jede Taste setzt ein Zeichen aufs Papier.\n"));
+    Farbband(t, Qt::Key_3);
+    Tippen(t, QStringLiteral("Das rote Farbband hebt hervor,"));
+    Farbband(t, Qt::Key_2);
+    Tippen(t, QStringLiteral(" das blaue schreibt Notizen.\n"));
+    Farbband(t, Qt::Key_1);
+    Tippen(t, QStringLiteral("Viel Freude beim Schreiben!"));
+    Warten();
+    bilder[QStringLiteral("bild:schreibmaschine")] = Bild_von(t);
+    for (QToolButton* knopf : t.findChildren<QToolButton*>()) {
+        if (!knopf->objectName().isEmpty() && knopf->isVisible()) {
+            bilder[QStringLiteral("knopf:") + knopf->objectName()] = Bild_von(*knopf);
+        }
+    }
+
+    t.Befehle().ext1->trigger();
+    bilder[QStringLiteral("bild:textexport")] = Bild_von(*t.Textexport());
+    t.Textexport()->close();
+    t.Befehle().Laustaerke1->trigger();
+    if (auto* klang = t.findChild<TSoundeinstellungen*>()) {
+        bilder[QStringLiteral("bild:klang")] = Bild_von(*klang);
+        klang->close();
+    }
+    f.Speicherdialog_klein.Zeigen();
+    bilder[QStringLiteral("bild:speichern")] = Bild_von(f.Speicherdialog_klein);
+    f.Speicherdialog_klein.hide();
+    t.Befehle().Programminformationen1->trigger();
+    bilder[QStringLiteral("bild:programminformationen")] = Bild_von(f.Hilfe_.Programminformationen);
+    f.Hilfe_.Programminformationen.close();
+
+    // The run leaves nothing behind: the temporary folder goes with the windows' settings.
+    f.Ohne_Fragen_beenden();
+    return bilder;
+}
