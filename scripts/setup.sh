@@ -12,6 +12,7 @@ pakete=(
   pulseaudio pulseaudio-utils
   xvfb xdotool imagemagick poppler-utils
   dbus-x11 at-spi2-core python3-pyatspi
+  desktop-file-utils appstream
 )
 
 fehlend=()
