@@ -21,6 +21,8 @@ void Hilfe::Handbuch_oeffnen(QWidget* eltern) {
     if (!oeffner_.Oeffnen(QUrl::fromLocalFile(handbuch))) {
         QMessageBox box(QMessageBox::Critical, Titel_Programmstart(), Meldung_Programmstart(),
                         QMessageBox::Ok, eltern);
+        // Where the manual lies, so that it can be opened some other way.
+        box.setInformativeText(Hinweis_Handbuchort(handbuch));
         box.exec();
     }
 }

@@ -44,9 +44,12 @@ TProgramminformationen::TProgramminformationen(Oeffner& oeffner, QWidget* parent
     spalte->addWidget(Programminformationen_Text, 1);
     spalte->addWidget(Hyperlink_Button, 0, Qt::AlignLeft);
 
+    // Three lines and the margins: the text needs no more room than that.
+    const QFontMetrics schrift(Programminformationen_Text->font());
+    Programminformationen_Text->setFixedHeight(3 * schrift.lineSpacing() + 2 * 10 + 4);
     // 457 x 132 where the desktop's font fits into it, larger where it does not.
     FormShow();
-    setFixedSize(sizeHint().expandedTo(QSize(457, 132)));
+    setFixedSize(spalte->totalMinimumSize().expandedTo(QSize(457, 132)));
 
     connect(Hyperlink_Button, &QPushButton::clicked, this,
             &TProgramminformationen::Hyperlink_ButtonClick);
@@ -69,10 +72,6 @@ void TProgramminformationen::FormShow() {
     for (const QString& zeile : Programminformationen_Zeilen(GetCurrentVersion())) {
         Programminformationen_Text->appendPlainText(zeile);
     }
-    // Three lines and the margins: the text needs no more room than that.
-    const QFontMetrics schrift(Programminformationen_Text->font());
-    Programminformationen_Text->setMinimumHeight(3 * schrift.lineSpacing() + 2 * 10 + 4);
-
     QFont link = Hyperlink_Button->font();
     link.setUnderline(true);
     Hyperlink_Button->setFont(link);

@@ -112,6 +112,7 @@ class HilfeTest : public QObject {
         QCOMPARE(antwort.gesehen[0].art, QMessageBox::Critical);
         QCOMPARE(antwort.gesehen[0].titel, QStringLiteral("Programm Starten"));
         QCOMPARE(antwort.gesehen[0].text, QStringLiteral("Fehler beim Starten des Programms"));
+        QVERIFY(antwort.gesehen[0].zusatz.endsWith(u'\n' + handbuch));
     }
 
     void ohneHandbuchWirdNichtsGeoeffnet() {

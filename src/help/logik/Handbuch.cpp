@@ -21,3 +21,7 @@ QString Meldung_Programmstart() {
 QString Titel_Programmstart() {
     return QStringLiteral("Programm Starten");
 }
+
+QString Hinweis_Handbuchort(const QString& pfad) {
+    return QStringLiteral("Das Handbuch liegt hier:\n") + pfad;
+}

@@ -14,3 +14,6 @@ QString Meldung_Handbuch_fehlt();
 // The error box when the desktop cannot open the manual: its text and its caption.
 QString Meldung_Programmstart();
 QString Titel_Programmstart();
+
+// "Das Handbuch liegt hier:" and the path on the next line: the detail of that error box.
+QString Hinweis_Handbuchort(const QString& pfad);
