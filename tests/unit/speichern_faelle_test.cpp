@@ -104,6 +104,23 @@ TEST_F(Speichern_Test, NeueDateiMitDemNamenDesFeldes) {
     }
 }
 
+// A document restored after an unclean end has no folder: it goes into "Meine Dokumente" rather
+// than being refused. Without a documents folder there is nowhere to put it.
+TEST_F(Speichern_Test, OhneZielordnerInMeineDokumente) {
+    z.Zielordner.clear();
+    z.Dokumentenpfad = tmp.path() + QStringLiteral("/Dokumente");
+    ASSERT_EQ(Im_Dialog_speichern(z, QStringLiteral("Gerettet"), Jetzt), std::nullopt);
+    EXPECT_EQ(z.Dateiname, tmp.path() + QStringLiteral("/Dokumente/Meine Dokumente/"
+                                                       "2013-01-31 14-05-09 Gerettet.qxt"));
+    EXPECT_EQ(Zellen_in(z.Dateiname), z.BuchstabenFeld);
+
+    Zustand ohne = Standardzustand();
+    ohne.Temppfad = z.Temppfad;
+    const Dateifehler fehler = Im_Dialog_speichern(ohne, QStringLiteral("Gerettet"), Jetzt);
+    ASSERT_TRUE(fehler);
+    EXPECT_EQ(*fehler, QStringLiteral("Verzeichnis kann nicht erstellt werden"));
+}
+
 // Case 1: leaving a document with a file writes one more file in its folder; the old one stays.
 TEST_F(Speichern_Test, BeimVerlassenFrischDatiertImSelbenOrdner) {
     Geoeffnet();

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <vector>
 
+#include "storage/logik/Ordner.h"
+
 // The record of one tree entry.
 struct tNodeInfo {
     bool Path = false;  // true for a folder, false for a document
@@ -20,10 +22,6 @@ struct Baumeintrag {
     tNodeInfo Info;
     std::vector<Baumeintrag> Kinder;
 };
-
-// The folder every new documents folder holds; it is chosen when no entry is remembered, so that
-// a new user can start a document at once.
-inline const QString Starterordner_Name = QStringLiteral("Meine Dokumente");
 
 // The folders under `ordner` (names beginning with "." left out), each followed by what it holds,
 // and with `mit_Dateien` the regular files whose extension is exactly `endung` (letter case

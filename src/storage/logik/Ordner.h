@@ -12,6 +12,11 @@
 
 #include "model/Zustand.h"
 
+// The folder every new documents folder holds ("Meine Dokumente"); the assistant chooses it when
+// no entry is remembered, so that a new user can start a document at once, and a new document
+// that was started without a folder is saved there.
+inline const QString Starterordner_Name = QStringLiteral("Meine Dokumente");
+
 // Where the folders come from. The program takes them from the system
 // (Ordnerquellen_des_Systems); tests put a temporary folder in.
 struct Ordnerquellen {

@@ -63,6 +63,11 @@ Dateifehler Im_Dialog_speichern(Zustand& z, const QString& namensfeld, const QDa
     Benutzerpfad ziel{z.Dateiname, std::nullopt};
     if (fall == Dialogfall::Frisch_datiert) ziel = Frisch_datiert(z, jetzt);
     if (fall == Dialogfall::Neue_Datei) {
+        // A document restored after an unclean end was started without a folder; rather than
+        // refusing to save it, it goes where a new user's documents go.
+        if (z.Zielordner.isEmpty() && !z.Dokumentenpfad.isEmpty()) {
+            z.Zielordner = z.Dokumentenpfad + u'/' + Starterordner_Name + u'/';
+        }
         if (z.Zielordner.isEmpty()) return Meldung_Verzeichnis();
         // Behind the date part a name can never be "." or "..": only a separator could lead
         // out of the folder, and separators are among the refused characters.
