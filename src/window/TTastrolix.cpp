@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -198,6 +199,10 @@ void TTastrolix::Befehle_verbinden() {
         [this](bool unten) {
             Bedienbereich_->Status()->Steuerung_anzeigen(Modus_Einfuegen_ButtonClick(z_, unten));
         });
+    // The Insert key works the "M" button, as it switches insert mode in every editor.
+    auto* einfg = new QShortcut(QKeySequence(Qt::Key_Insert), this);
+    connect(einfg, &QShortcut::activated, Bedienbereich_->Knoepfe().Modus_Einfuegen_Button,
+            &QToolButton::click);
 
     connect(Schreibflaeche_, &Schreibflaeche::Maus_gedrueckt, this, [this](QMouseEvent* e) {
         SchreibflaecheMouseDown(z_, *this, e->position().toPoint().x(),

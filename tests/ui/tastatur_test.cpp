@@ -184,6 +184,19 @@ class TastaturTest : public QObject {
         QVERIFY(!m->isChecked());
         QVERIFY(p.z.Modus_Einfuegen);
         QCOMPARE(p.finde<QLabel>("Steuerungs_Label")->text(), QStringLiteral("Modus: Einfügen"));
+
+        // The Insert key works "M": down again, then up with insert mode ended.
+        QTest::keyClick(p.fenster.get(), Qt::Key_Insert);
+        QVERIFY(m->isChecked());
+        QVERIFY(p.z.Modus_Einfuegen);
+        QTest::keyClick(p.fenster.get(), Qt::Key_Insert);
+        QVERIFY(!m->isChecked());
+        QVERIFY(!p.z.Modus_Einfuegen);
+        QCOMPARE(p.finde<QLabel>("Steuerungs_Label")->text(), QString());
+        QTest::keyClick(p.fenster.get(), 'y');  // overprints "b" again: nothing moves right
+        QCOMPARE(p.z.akt_Spalte, 2);
+        QCOMPARE(p.z.BuchstabenFeld(0, 1).Zeichen, u'b');
+        QCOMPARE(p.z.BuchstabenFeld(0, 2).Zeichen, u'c');
     }
 
     void mausSetztDenSchlitten() {
