@@ -92,7 +92,7 @@ QImage Programmsymbol(int groesse) {
 
 QIcon Programmsymbol() {
     QIcon symbol;
-    for (const int groesse : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int groesse : Symbolgroessen) {
         symbol.addPixmap(QPixmap::fromImage(Programmsymbol(groesse)));
     }
     return symbol;

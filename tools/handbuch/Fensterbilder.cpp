@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFile>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +14,7 @@
 #include "model/Dokument.h"
 #include "sound/TSoundeinstellungen.h"
 #include "sound/logik/Soundregeln.h"
+#include "storage/logik/Dateifehler.h"
 #include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Dokumentnamen.h"
 
@@ -35,7 +35,7 @@ QImage Bild_von(QWidget& fenster) {
     return fenster.grab().toImage().convertToFormat(QImage::Format_ARGB32);
 }
 
-// A few documents, a day apart, for the assistant's list.
+// A few documents, a few days apart, for the assistant's list.
 void Dokumente_anlegen(const QString& ordner) {
     Zustand z;
     Standardseite_einrichten(z);
@@ -44,18 +44,19 @@ void Dokumente_anlegen(const QString& ordner) {
     const QDateTime erster(QDate(2026, 3, 2), QTime(9, 15));
     const char* namen[] = {" Einkaufsliste", " Brief an die Vermieterin", " Gedicht"};
     for (int i = 0; i < 3; ++i) {
-        QFile datei(Freier_datierter_Pfad(ordner, erster.addDays(i * 3), QLatin1String(namen[i])));
-        if (datei.open(QIODevice::WriteOnly)) datei.write(bytes);
+        const QString pfad =
+            Freier_datierter_Pfad(ordner, erster.addDays(i * 3), QLatin1String(namen[i]));
+        // A document that cannot be written is simply missing from the picture.
+        (void)Datei_schreiben(pfad, bytes);
     }
 }
 
+// Types `text` line by line; every line break is the Enter key.
 void Tippen(TTastrolix& fenster, const QString& text) {
-    for (const QChar zeichen : text) {
-        if (zeichen == u'\n') {
-            QTest::keyClick(&fenster, Qt::Key_Return);
-        } else {
-            QTest::keyClicks(&fenster, QString(zeichen));
-        }
+    const QStringList zeilen = text.split(u'\n');
+    for (qsizetype i = 0; i < zeilen.size(); ++i) {
+        if (i > 0) QTest::keyClick(&fenster, Qt::Key_Return);
+        QTest::keyClicks(&fenster, zeilen[i]);
     }
 }
 

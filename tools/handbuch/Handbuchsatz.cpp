@@ -1,7 +1,7 @@
 #include "Handbuchsatz.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
+#include <QBuffer>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTextBlock>
@@ -12,6 +12,7 @@
 #include <QTextTable>
 
 #include "help/logik/Programmversion.h"
+#include "storage/logik/Dateifehler.h"
 
 namespace {
 // The widest a picture is set, in pixels at 96 per inch: seven eighths of the text's width
@@ -50,6 +51,7 @@ QStringList Bilder_einsetzen(QTextDocument& dokument, const QMap<QString, QImage
     fehlend.removeDuplicates();
     return fehlend;
 }
+
 // Tables span the text's width, with room around each cell's content and a thin grey grid.
 void Tabellen_gestalten(QTextDocument& dokument) {
     for (QTextBlock block = dokument.begin(); block.isValid(); block = block.next()) {
@@ -126,23 +128,22 @@ QStringList Handbuch_setzen(const QString& markdown, const QMap<QString, QImage>
     if (!probleme.isEmpty()) return probleme;
     Tabellen_gestalten(dokument);
 
-    // Written beside the target and moved into place only when whole.
-    const QString neu = ziel + QStringLiteral(".neu");
+    // Made in memory, then written through the file layer, which checks every step and
+    // replaces the old manual only when the new one is whole.
+    QBuffer inhalt;
+    inhalt.open(QIODevice::WriteOnly);
     {
-        QPdfWriter pdf(neu);
+        QPdfWriter pdf(&inhalt);
         pdf.setTitle(Titel);
         pdf.setCreator(QStringLiteral("PC-Tastrolix ") + GetCurrentVersion());
         pdf.setPageSize(QPageSize(QPageSize::A4));
         pdf.setPageMargins(QMarginsF(20, 20, 20, 15), QPageLayout::Millimeter);
         pdf.setResolution(300);
         if (!Seiten_zeichnen(dokument, pdf)) {
-            probleme << QStringLiteral("Das PDF konnte nicht begonnen werden: ") + neu;
+            probleme << QStringLiteral("Das PDF konnte nicht gesetzt werden.");
             return probleme;
         }
     }
-    QFile::remove(ziel);
-    if (QFile(neu).size() == 0 || !QFile::rename(neu, ziel)) {
-        probleme << QStringLiteral("Das PDF konnte nicht geschrieben werden: ") + ziel;
-    }
+    if (const Dateifehler fehler = Datei_schreiben(ziel, inhalt.data())) probleme << *fehler;
     return probleme;
 }

@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     }
     const QString ordner = QString::fromLocal8Bit(argv[1]);
     const QString kennung = QString::fromLocal8Bit(argv[2]);
-    for (const int groesse : {16, 24, 32, 48, 64, 128, 256}) {
+    for (const int groesse : Symbolgroessen) {
         const QString groessenordner =
             QStringLiteral("%1/hicolor/%2x%2/apps").arg(ordner).arg(groesse);
         QImageWriter png(groessenordner + u'/' + kennung + QStringLiteral(".png"), "png");
