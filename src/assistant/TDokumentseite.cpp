@@ -19,6 +19,7 @@
 #include "bedienteile/Bedienelemente.h"
 #include "model/Zeilenumbruch.h"
 #include "model/Zustand.h"
+#include "storage/logik/Ordner.h"
 
 namespace {
 constexpr int Spalte_Knoepfe = 170;

@@ -8,7 +8,7 @@
 #include <QWidget>
 #include <optional>
 
-#include "assistant/logik/Dokumentbaum.h"
+#include "storage/logik/Dateibaum.h"
 
 class Assistentrahmen;
 class QLabel;

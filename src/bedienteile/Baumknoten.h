@@ -6,7 +6,7 @@
 #include <QList>
 #include <vector>
 
-#include "assistant/logik/Dokumentbaum.h"
+#include "storage/logik/Dateibaum.h"
 
 class QTreeWidgetItem;
 

@@ -11,12 +11,12 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "assistant/logik/Dokumentbaum.h"
-#include "assistant/logik/Vorlageneditor.h"
 #include "bedienteile/Baumknoten.h"
 #include "bedienteile/Bedienelemente.h"
 #include "model/Zustand.h"
+#include "storage/logik/Dateibaum.h"
 #include "storage/logik/Vorlage.h"
+#include "storage/logik/Vorlagennamen.h"
 
 TVorlagen_Dialog::TVorlagen_Dialog(Zustand& z, Meldungsbox_t meldungsbox, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),

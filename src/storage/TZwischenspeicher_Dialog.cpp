@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "assistant/logik/Dokumentbaum.h"
 #include "bedienteile/Baumknoten.h"
 #include "bedienteile/Bedienelemente.h"
 #include "model/Zustand.h"
+#include "storage/logik/Dateibaum.h"
 #include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Zwischenspeicher.h"
 

@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "assistant/logik/Dokumentbaum.h"
+#include "storage/logik/Dateibaum.h"
 #include "storage_Hilfen.h"
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include "Fixtures.h"
 #include "assistant/logik/Vorlageneditor.h"
+#include "storage/logik/Vorlagennamen.h"
 
 TEST(Vorlageneditor, EntwurfGibtSeiteUndRaster) {
     const struct {

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "Dokumentbaum.h"
+#include "storage/logik/Dateibaum.h"
 #include "storage/logik/Dateifehler.h"
 
 // The folder a new document started with this entry selected is saved in, ending with "/": the

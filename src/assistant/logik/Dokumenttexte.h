@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "Dokumentbaum.h"
+#include "storage/logik/Dateibaum.h"
 
 // A question for one line of text: caption, prompt and preset.
 struct Eingabefrage {

@@ -45,7 +45,3 @@ QStringList Editorvorschau(const QString& schriftart) {
 QString Frage_Vorlage_loeschen(const QString& name) {
     return QStringLiteral("Möchten Sie die Vorlage \"") + name + QStringLiteral("\" löschen?");
 }
-
-bool Ist_Vorlagenname(const QString& eingabe) {
-    return !eingabe.isEmpty() && eingabe != QStringLiteral(" ");
-}

@@ -1,7 +1,7 @@
 #pragma once
 // The template editor on the page "Vorlage erstellen": what the user set up (paper, spacing,
 // margins, font, density) turned into the page setup of a new template with its computed grid,
-// and the texts of the editor, the template save dialog and the deletion of a template.
+// and the texts of the editor and of the deletion of a template.
 
 #include <QString>
 #include <QStringList>
@@ -43,11 +43,3 @@ inline const QString Meldung_Standardvorlage_bleibt =
     QString::fromUtf8("Sie können die Vorlage \"A4 Standard\" nicht löschen.");
 // "Möchten Sie die Vorlage "<name>" löschen?"
 QString Frage_Vorlage_loeschen(const QString& name);
-
-inline const QString Meldung_Vorlagenname_fehlt =
-    QStringLiteral("Bitte geben Sie der Vorlage einen Namen!");
-inline const QString Frage_Vorlage_ueberschreiben =
-    QString::fromUtf8("Wollen Sie die vorhandene Vorlage überschreiben?");
-
-// The name field's text as a template name: empty or a single blank is no name (nothing).
-bool Ist_Vorlagenname(const QString& eingabe);

@@ -1,13 +1,12 @@
 #pragma once
-// The folder tree of the document manager: the folders and documents under a folder, newest
-// document first. Every entry carries a tNodeInfo; the window builds its tree view from it.
+// A folder tree as the document manager and the small file dialogs list it: the folders and the
+// files of one kind under a folder. Every entry carries a tNodeInfo; a window builds its tree
+// view from it. The document manager sorts it newest document first.
 
 #include <QCollator>
 #include <QString>
 #include <QStringList>
 #include <vector>
-
-#include "storage/logik/Ordner.h"
 
 // The record of one tree entry.
 struct tNodeInfo {

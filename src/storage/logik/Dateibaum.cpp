@@ -1,4 +1,4 @@
-#include "Dokumentbaum.h"
+#include "Dateibaum.h"
 
 #include <dirent.h>
 #include <sys/stat.h>

@@ -1,0 +1,5 @@
+#include "Vorlagennamen.h"
+
+bool Ist_Vorlagenname(const QString& eingabe) {
+    return !eingabe.isEmpty() && eingabe != QStringLiteral(" ");
+}
