@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -42,9 +43,8 @@ TAssistent::TAssistent(Zustand& z, Soundausgabe& ton, QWidget* parent)
 
 TAssistent::TAssistent(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint |
-                          Qt::MSWindowsFixedSizeDialogHint),
+                          Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       z_(z),
       ton_(ton) {
     Meldungsbox = [this](QMessageBox::Icon art, const QString& text,
@@ -80,10 +80,11 @@ void TAssistent::Schreibmaschine_setzen(QWidget* tastrolix) {
 void TAssistent::Fenster_aufbauen() {
     setWindowTitle(QStringLiteral("PC-Tastrolix Assistent"));
     setObjectName(QStringLiteral("Assistent"));
-    setFixedSize(Breite, Hoehe);
 
     RegisterFeld_ = new QTabWidget(this);
     RegisterFeld_->setObjectName(QStringLiteral("RegisterFeld"));
+    // Every tab can be seen and clicked: the window is at least as wide as the four of them.
+    RegisterFeld_->tabBar()->setUsesScrollButtons(false);
     RegisterFeld_->setAccessibleName(QStringLiteral("Register"));
     auto* rahmen = new QVBoxLayout(this);
     rahmen->setContentsMargins(4, 4, 4, 4);
@@ -114,6 +115,8 @@ void TAssistent::Fenster_aufbauen() {
         seite->setAccessibleName(s.titel);
         RegisterFeld_->addTab(seite, s.titel);
     }
+    // The described size to begin with; the user may widen the window for long names.
+    Anfangsgroesse(*this, Breite, Hoehe);
 }
 
 // The page's content above the bar with "Programm beenden".
@@ -182,6 +185,11 @@ void TAssistent::showEvent(QShowEvent* ereignis) {
         });
     }
     FormShow();
+}
+
+void TAssistent::hideEvent(QHideEvent* ereignis) {
+    QWidget::hideEvent(ereignis);
+    if (!ereignis->spontaneous()) Dialoge_verbergen(*this);
 }
 
 void TAssistent::FormShow() {

@@ -74,6 +74,8 @@ class TAssistent : public QWidget, private Assistentrahmen {
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
+    // The template save dialog goes with the assistant when a document is opened.
+    void hideEvent(QHideEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
 
   private:

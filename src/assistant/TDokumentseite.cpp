@@ -22,8 +22,6 @@
 #include "storage/logik/Ordner.h"
 
 namespace {
-constexpr int Spalte_Knoepfe = 170;
-
 bool Liegt_in(QModelIndex knoten, const QModelIndex& zweig) {
     for (; knoten.isValid(); knoten = knoten.parent()) {
         if (knoten == zweig) return true;
@@ -46,6 +44,7 @@ TDokumentseite::TDokumentseite(Zustand& z, Assistentrahmen& rahmen, QWidget* par
     Pfad_Liste_->setSelectionMode(QAbstractItemView::SingleSelection);
     Pfad_Liste_->setMouseTracking(true);
     Pfad_Liste_->setAttribute(Qt::WA_Hover);
+    Seitwaerts_rollend(Pfad_Liste_);
     raster->addWidget(Pfad_Liste_, 1);
 
     auto* knoepfe = new QVBoxLayout;
@@ -96,9 +95,10 @@ TDokumentseite::TDokumentseite(Zustand& z, Assistentrahmen& rahmen, QWidget* par
     knoepfe->addStretch(1);
     knoepfe->addWidget(Loeschen_);
 
+    // The column is as wide as its widest button; the tree takes the rest.
     auto* spalte = new QWidget(this);
-    spalte->setFixedWidth(Spalte_Knoepfe);
     spalte->setLayout(knoepfe);
+    spalte->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
     knoepfe->setContentsMargins(0, 0, 0, 0);
     raster->addWidget(spalte);
 

@@ -16,6 +16,7 @@
 
 #include "assistant/Assistentrahmen.h"
 #include "bedienteile/Bedienelemente.h"
+#include "bedienteile/Skala.h"
 #include "model/Schrifttabelle.h"
 #include "model/Zustand.h"
 
@@ -93,8 +94,7 @@ TVorlageneditor::TVorlageneditor(Zustand& z, Assistentrahmen& rahmen, QWidget* p
     TrackBar2_->setValue(anfang.Zeichendichte);
     rechts->addWidget(Beschriftung(QStringLiteral("Zeichendichte"), TrackBar2_, this));
     rechts->addWidget(TrackBar2_);
-    auto* skala = new QLabel(QStringLiteral("10               11               12"), this);
-    rechts->addWidget(skala);
+    rechts->addWidget(new Skala(TrackBar2_, this));
     Label13_ = new QLabel(Dichtetext(anfang.Zeichendichte), this);
     Label13_->setObjectName(QStringLiteral("Label13"));
     rechts->addWidget(Label13_);
@@ -103,8 +103,6 @@ TVorlageneditor::TVorlageneditor(Zustand& z, Assistentrahmen& rahmen, QWidget* p
     Memo3_->setObjectName(QStringLiteral("Memo3"));
     Memo3_->setReadOnly(true);
     Memo3_->setLineWrapMode(QPlainTextEdit::NoWrap);
-    Memo3_->setFixedHeight(80);
-    Memo3_->setMinimumWidth(220);
     rechts->addWidget(Beschriftung(QStringLiteral("Zeichensatzvorschau"), Memo3_, this));
     rechts->addWidget(Memo3_);
     rechts->addStretch(1);
@@ -121,6 +119,7 @@ TVorlageneditor::TVorlageneditor(Zustand& z, Assistentrahmen& rahmen, QWidget* p
     vorschau.setFamily(anfang.Schriftart);
     Memo3_->setFont(vorschau);
     Memo3_->setPlainText(Editorvorschau(anfang.Schriftart).join(u'\n'));
+    Text_ganz_zeigen(Memo3_);
 
     connect(Schriftart_Box_, &QComboBox::currentIndexChanged, this,
             &TVorlageneditor::Schriftart_BoxChange);
@@ -187,6 +186,7 @@ void TVorlageneditor::Schriftart_BoxChange() {
     schrift.setFamily(name);
     Memo3_->setFont(schrift);
     Memo3_->setPlainText(Editorvorschau(name).join(u'\n'));
+    Text_ganz_zeigen(Memo3_);
 }
 
 void TVorlageneditor::TrackBar2Change() {

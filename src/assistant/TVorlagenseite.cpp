@@ -46,14 +46,11 @@ TVorlagenseite::TVorlagenseite(Zustand& z, Assistentrahmen& rahmen, QWidget* par
 
     // The description: grey fixed-pitch text on the button face.
     Memo1_ = Memo("Memo1", this);
-    QFont fest(QStringLiteral("Courier New"));
-    fest.setPointSize(10);
-    Memo1_->setFont(fest);
+    Memo1_->setFont(Schrift_relativ(QFont(QStringLiteral("Courier New")), 10.0 / 9));
     QPalette grau = Memo1_->palette();
     grau.setColor(QPalette::Base, grau.color(QPalette::Button));
     grau.setColor(QPalette::Text, QColor(128, 128, 128));
     Memo1_->setPalette(grau);
-    Memo1_->setFixedHeight(250);
     raster->addWidget(Beschriftung(QStringLiteral("gewählte Vorlage"), Memo1_, this), 1, 0);
     raster->addWidget(Memo1_, 2, 0);
 
@@ -79,10 +76,7 @@ TVorlagenseite::TVorlagenseite(Zustand& z, Assistentrahmen& rahmen, QWidget* par
     papier.setColor(QPalette::Base, Qt::white);
     papier.setColor(QPalette::Text, Qt::black);
     Memo2_->setPalette(papier);
-    QFont vorschau = Memo2_->font();
-    vorschau.setPointSize(12);
-    Memo2_->setFont(vorschau);
-    Memo2_->setFixedHeight(80);
+    Memo2_->setFont(Schrift_relativ(Memo2_->font(), 12.0 / 9));
     raster->addWidget(Beschriftung(QStringLiteral("Zeichensatzvorschau"), Memo2_, this), 3, 0);
     raster->addWidget(Memo2_, 4, 0);
 
@@ -90,9 +84,7 @@ TVorlagenseite::TVorlagenseite(Zustand& z, Assistentrahmen& rahmen, QWidget* par
     btFehlerbehebung_ = new QPushButton(QStringLiteral("Fehlerbehandlung"), this);
     btFehlerbehebung_->setObjectName(QStringLiteral("btFehlerbehebung"));
     btFehlerbehebung_->setAccessibleName(btFehlerbehebung_->text());
-    QFont panelschrift(QStringLiteral("Courier New"));
-    panelschrift.setPixelSize(16);
-    btFehlerbehebung_->setFont(panelschrift);
+    btFehlerbehebung_->setFont(Schrift_relativ(QFont(QStringLiteral("Courier New")), 4.0 / 3));
     btFehlerbehebung_->setStyleSheet(
         QStringLiteral("QPushButton { background-color: rgb(166, 202, 240); color: black;"
                        " border: 2px outset rgb(200, 225, 250); padding: 10px; }"
@@ -125,10 +117,12 @@ void TVorlagenseite::Anzeige_Updaten() {
     }
     ShowPanel_->setFixedSize(Formatvorschau(z_));
     Memo1_->setPlainText(Vorlagenbeschreibung(z_, QLocale()).join(u'\n'));
+    Text_ganz_zeigen(Memo1_);
     QFont schrift = Memo2_->font();
     schrift.setFamily(z_.Schriftart);
     Memo2_->setFont(schrift);
     Memo2_->setPlainText(Zeichensatzvorschau(z_.Schriftart).join(u'\n'));
+    Text_ganz_zeigen(Memo2_);
 }
 
 void TVorlagenseite::Vorlagen_einlesen() {

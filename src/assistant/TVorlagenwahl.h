@@ -1,7 +1,8 @@
 #pragma once
 // A template chooser of the assistant ("Vorlagen_Box" and "Vorlagen_Box2"): a fixed list of the
 // templates in the template folder, "A4 Standard" first. Typing a character opens the list at
-// once and searches it for that character.
+// once and searches it for that character. A name longer than the box is whole in its tool tip
+// and in the opened list.
 
 #include <QComboBox>
 
@@ -15,6 +16,13 @@ class TVorlagenwahl : public QComboBox {
     // The templates of `ordner`, "A4 Standard" chosen; no change of choice is signalled.
     void Vorlagen_einlesen(const QString& ordner);
 
+    // The opened list shows every name whole.
+    void showPopup() override;
+
   protected:
     void keyPressEvent(QKeyEvent* taste) override;
+
+  private:
+    // How many characters of a name the closed box shows at least.
+    static constexpr int Sichtbare_Zeichen = 18;
 };

@@ -57,7 +57,8 @@ TTextexportForm::TTextexportForm(const Zustand& z, QWidget* parent)
     raster->addWidget(ExportDateiBT, 1, 1);
     raster->addWidget(AbbrechenBT, 3, 0, Qt::AlignLeft);
     alleSeitenRBT->setChecked(true);
-    setFixedSize(312, 142);
+    // Not resizable: as large as its texts need, at least the described 312 x 142.
+    setFixedSize(sizeHint().expandedTo(QSize(312, 142)));
 
     connect(ExportZwabBT, &QPushButton::clicked, this, &TTextexportForm::ExportZwabBTClick);
     connect(ExportDateiBT, &QPushButton::clicked, this, &TTextexportForm::ExportDateiBTClick);

@@ -19,7 +19,7 @@
 #include "storage/logik/Vorlagennamen.h"
 
 TVorlagen_Dialog::TVorlagen_Dialog(Zustand& z, Meldungsbox_t meldungsbox, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       z_(z),
       meldungsbox_(std::move(meldungsbox)) {
     setObjectName(QStringLiteral("Vorlagen_Dialog"));
@@ -39,6 +39,7 @@ TVorlagen_Dialog::TVorlagen_Dialog(Zustand& z, Meldungsbox_t meldungsbox, QWidge
     Name_edit = new QLineEdit(this);
     Name_edit->setObjectName(QStringLiteral("Name_edit"));
     Name_edit->setAccessibleName(QStringLiteral("Name"));
+    Name_edit->setMinimumWidth(Name_edit->fontMetrics().averageCharWidth() * 32);
     beschriftung->setBuddy(Name_edit);
     unten->addWidget(Name_edit, 1);
     unten->addWidget(new QLabel(QStringLiteral(".qxv"), this));
@@ -48,7 +49,9 @@ TVorlagen_Dialog::TVorlagen_Dialog(Zustand& z, Meldungsbox_t meldungsbox, QWidge
     unten->addWidget(Speicher_Button);
     spalte->addLayout(unten);
 
-    setFixedSize(460, 380);
+    // Made anew for every template, it takes the size the user gave the last one.
+    Anfangsgroesse(*this, 460, 380);
+    if (letzte_Groesse_.isValid()) resize(letzte_Groesse_.expandedTo(minimumSizeHint()));
 
     connect(Pfad_Liste, &QTreeWidget::itemSelectionChanged, this,
             &TVorlagen_Dialog::Pfad_ListeClick);
@@ -69,6 +72,11 @@ void TVorlagen_Dialog::showEvent(QShowEvent* ereignis) {
 void TVorlagen_Dialog::closeEvent(QCloseEvent* ereignis) {
     QDialog::closeEvent(ereignis);
     deleteLater();
+}
+
+void TVorlagen_Dialog::hideEvent(QHideEvent* ereignis) {
+    QDialog::hideEvent(ereignis);
+    letzte_Groesse_ = size();
 }
 
 void TVorlagen_Dialog::FormShow() {

@@ -1,10 +1,12 @@
 #pragma once
 // The template save dialog "Vorlage speichern...": asks for the new template's name, lists the
 // templates there are, asks before one is overwritten, and writes the template from the page
-// setup in the state. It is made when needed and discards itself after a save and when closed.
+// setup in the state. It is made when needed and discards itself after a save and when closed;
+// it belongs to the assistant, which closes it when it hides.
 
 #include <QDialog>
 #include <QMessageBox>
+#include <QSize>
 #include <functional>
 
 class QLineEdit;
@@ -37,10 +39,12 @@ class TVorlagen_Dialog : public QDialog {
   protected:
     void showEvent(QShowEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
+    void hideEvent(QHideEvent* ereignis) override;
 
   private:
     void FormShow();
 
     Zustand& z_;
     Meldungsbox_t meldungsbox_;
+    static inline QSize letzte_Groesse_;  // of the last dialog, for the next one in this run
 };

@@ -31,7 +31,7 @@ void Alphabetisch(std::vector<Baumeintrag>& baum, const QCollator& folge) {
 }  // namespace
 
 TZwischenspeicher_Dialog::TZwischenspeicher_Dialog(Zustand& z, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint),
+    : QDialog(parent, Qt::Dialog | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       z_(z) {
     setObjectName(QStringLiteral("Zwischenspeicher_Dialog"));
     setWindowTitle(QStringLiteral("Datei laden..."));
@@ -49,19 +49,22 @@ TZwischenspeicher_Dialog::TZwischenspeicher_Dialog(Zustand& z, QWidget* parent)
                             QStringLiteral("Dateiname_Speichergrund_Uhrzeit"), this);
     spalte->addWidget(Pfad_Liste, 1);
 
+    // The chosen save's name, broken between its words where it is longer than the line.
     auto* unten = new QHBoxLayout;
     auto* beschriftung = new QLabel(QStringLiteral("Dateiname"), this);
-    unten->addWidget(beschriftung);
+    unten->addWidget(beschriftung, 0, Qt::AlignTop);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFrameShape(QFrame::StyledPanel);
+    Label1->setWordWrap(true);
+    Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
     beschriftung->setBuddy(Label1);
     unten->addWidget(Label1, 1);
     Laden_Button = Knopf("Laden_Button", QStringLiteral("Laden"), {}, this);
-    unten->addWidget(Laden_Button);
+    unten->addWidget(Laden_Button, 0, Qt::AlignTop);
     spalte->addLayout(unten);
 
-    setFixedSize(520, 420);
+    Anfangsgroesse(*this, 520, 420);
 
     connect(Pfad_Liste, &QTreeWidget::itemSelectionChanged, this,
             &TZwischenspeicher_Dialog::Pfad_ListeClick);
@@ -74,7 +77,9 @@ TZwischenspeicher_Dialog::TZwischenspeicher_Dialog(Zustand& z, QWidget* parent)
 void TZwischenspeicher_Dialog::showEvent(QShowEvent* ereignis) {
     QDialog::showEvent(ereignis);
     if (ereignis->spontaneous()) return;
-    Zentrieren(*this);
+    // Where the user moved it and how large he made it stays for the run.
+    if (!gezeigt_) Zentrieren(*this);
+    gezeigt_ = true;
     FormShow();
 }
 

@@ -2,6 +2,7 @@
 // The restore dialog "Datei laden...": the interim saves under the Temp folder as a tree, one
 // per document folder; the chosen one is loaded into the document state. What the typewriter
 // window does with a restored document is its own business: the dialog reports it by Geladen.
+// It belongs to the typewriter window, which closes it when the document is left.
 
 #include <QDialog>
 #include <QMessageBox>
@@ -47,4 +48,5 @@ class TZwischenspeicher_Dialog : public QDialog {
 
     Zustand& z_;
     QString auswahl_;
+    bool gezeigt_ = false;
 };

@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "Statuspanel.h"
+#include "bedienteile/Bedienelemente.h"
 #include "bedienteile/Bilder.h"
 #include "model/Strukturen.h"
 #include "window/logik/Knoepfe.h"
@@ -112,12 +116,27 @@ const std::vector<Paneldaten>& Panels() {
     return panels;
 }
 
+// A button is 33 pixels square with a picture of 24 at the usual font of 12 pixels, and grows
+// with a larger font.
 constexpr int Knopfgroesse = 33;
+constexpr int Bildgroesse = 24;
+constexpr int Hoehe = 133;  // with the status line
+constexpr qreal Grundschrift_px = 12;
+// The panel headings are a little smaller than the application's font, as 11 pixels are to 12.
+constexpr qreal Ueberschrift_Faktor = 11 / Grundschrift_px;
+
+int Mit_der_Schrift(int groesse, const QFont& schrift) {
+    const qreal faktor = std::max<qreal>(1, QFontInfo(schrift).pixelSize() / Grundschrift_px);
+    return static_cast<int>(std::lround(groesse * faktor));
+}
 }  // namespace
 
 Bedienbereich::Bedienbereich(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Bedienbereich"));
-    setFixedHeight(133);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    const int knopfgroesse = Mit_der_Schrift(Knopfgroesse, font());
+    const int bildgroesse = Mit_der_Schrift(Bildgroesse, font());
+    setMinimumHeight(Mit_der_Schrift(Hoehe, font()));
 
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(0, 0, 0, 0);
@@ -140,8 +159,7 @@ Bedienbereich::Bedienbereich(QWidget* parent) : QWidget(parent) {
             knopf->setObjectName(QLatin1String(k.name));
             const QString hinweis = QString::fromUtf8(k.hinweis);
             knopf->setToolTip(hinweis);
-            knopf->setFixedSize(Knopfgroesse, Knopfgroesse);
-            knopf->setIconSize(QSize(24, 24));
+            knopf->setIconSize(QSize(bildgroesse, bildgroesse));
             knopf->setAutoRaise(true);
             knopf->setFocusPolicy(Qt::NoFocus);
             knopf->setCheckable(k.art == Art::Umschalter);
@@ -168,6 +186,13 @@ Bedienbereich::Bedienbereich(QWidget* parent) : QWidget(parent) {
     stil(k_.Standardfett, true, false);
     stil(k_.Standardkursiv, false, true);
     stil(k_.Fettkursiv, true, true);
+    // Square; a caption wider than that in its own font widens its button.
+    for (QToolButton* knopf : findChildren<QToolButton*>()) {
+        const int rahmen =
+            knopf->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, knopf);
+        const int text = knopf->fontMetrics().horizontalAdvance(knopf->text()) + 2 * rahmen + 2;
+        knopf->setFixedSize(std::max(knopfgroesse, text), knopfgroesse);
+    }
 
     auto* schnitt = new QButtonGroup(this);
     for (QToolButton* knopf : {k_.Standard, k_.Standardfett, k_.Standardkursiv, k_.Fettkursiv}) {
@@ -198,9 +223,7 @@ QWidget* Bedienbereich::Panel_anlegen(const char* name, const QString& ueberschr
     gitter->setSpacing(1);
     auto* kopf = new QLabel(ueberschrift, panel);
     kopf->setObjectName(QLatin1String(name) + QStringLiteral("_Ueberschrift"));
-    QFont f = kopf->font();
-    f.setPixelSize(11);
-    kopf->setFont(f);
+    kopf->setFont(Schrift_relativ(kopf->font(), Ueberschrift_Faktor));
     QPalette grau = kopf->palette();
     grau.setColor(QPalette::WindowText, QColor(110, 110, 110));
     kopf->setPalette(grau);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <algorithm>
 
+#include "bedienteile/Bedienelemente.h"
 #include "model/Statuszeile.h"
 
 void Klickfeld::mousePressEvent(QMouseEvent* ereignis) {
@@ -12,7 +13,10 @@ void Klickfeld::mousePressEvent(QMouseEvent* ereignis) {
 }
 
 namespace {
-constexpr int Hoehe = 27;
+// The line is as high as its font with room above and below, 27 pixels at the usual font.
+int Hoehe(const QFont& schrift) {
+    return QFontMetrics(schrift).height() + 12;
+}
 
 // A field as wide as `breite` or its longest text `laengster`, whichever is wider. Its size is
 // fixed: a new text repaints the field without laying the window out again.
@@ -24,7 +28,7 @@ Label* Feld(QWidget* eltern, QHBoxLayout* reihe, const char* name, const QString
     // No accessible name of its own: a screen reader reads the value the label shows.
     const int noetig = label->fontMetrics().horizontalAdvance(laengster) + 2 * label->margin() +
                        2 * label->frameWidth() + 2;
-    label->setFixedSize(std::max(breite, noetig), Hoehe);
+    label->setFixedSize(std::max(breite, noetig), Hoehe(label->font()));
     reihe->addWidget(label);
     return label;
 }
@@ -33,15 +37,14 @@ Label* Feld(QWidget* eltern, QHBoxLayout* reihe, const char* name, const QString
 Statuspanel::Statuspanel(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("StatusPanel"));
     setAccessibleName(QStringLiteral("Statusleiste"));
-    setFixedHeight(Hoehe);
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(192, 192, 192));
     pal.setColor(QPalette::WindowText, Qt::black);
     setPalette(pal);
-    QFont schrift(QStringLiteral("Segoe UI"));
-    schrift.setPixelSize(13);
-    setFont(schrift);
+    // A little larger than the application's font, as 13 pixels are to 12.
+    setFont(Schrift_relativ(QFont(QStringLiteral("Segoe UI")), 13.0 / 12));
+    setFixedHeight(Hoehe(font()));
 
     auto* reihe = new QHBoxLayout(this);
     reihe->setContentsMargins(10, 0, 10, 0);

@@ -19,6 +19,7 @@
 #include "Tastenweg.h"
 #include "ausgabe/Drucken.h"
 #include "ausgabe/TTextexportForm.h"
+#include "bedienteile/Bedienelemente.h"
 #include "help/Hilfe.h"
 #include "model/Blattgeometrie.h"
 #include "model/Dokument.h"
@@ -425,6 +426,11 @@ void TTastrolix::Seiten_minus_ButtonClick() {
                     QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes) {
         aSeite_loeschen(z_, *this);
     }
+}
+
+void TTastrolix::hideEvent(QHideEvent* ereignis) {
+    QMainWindow::hideEvent(ereignis);
+    if (!ereignis->spontaneous()) Dialoge_verbergen(*this);
 }
 
 void TTastrolix::showEvent(QShowEvent* ereignis) {

@@ -103,6 +103,8 @@ class TTastrolix : public QMainWindow, public Rueckmeldung {
 
   protected:
     void showEvent(QShowEvent* ereignis) override;
+    // The window's dialogs (restore, export, sound) go with it when the document is left.
+    void hideEvent(QHideEvent* ereignis) override;
     void closeEvent(QCloseEvent* ereignis) override;
     void changeEvent(QEvent* ereignis) override;
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;

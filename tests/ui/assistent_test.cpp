@@ -169,10 +169,10 @@ class AssistentTest : public QObject {
     void ersterStartZeigtDokumenteMitGewaehltemStarterordner() {
         Assistentprobe p;
         QCOMPARE(p.fenster->windowTitle(), QStringLiteral("PC-Tastrolix Assistent"));
-        QCOMPARE(p.fenster->size(), QSize(634, 554));
-        QCOMPARE(p.fenster->minimumSize(), p.fenster->maximumSize());
+        // The described size to begin with, larger where the pages need it; resizable.
+        QCOMPARE(p.fenster->size(), QSize(634, 554).expandedTo(p.fenster->minimumSizeHint()));
+        QVERIFY(p.fenster->minimumSize() != p.fenster->maximumSize());
         QVERIFY(p.fenster->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QVERIFY(!p.fenster->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
         const char* const reiter[] = {"Dokumente", "Vorlagenverwaltung", "Vorlage erstellen",
                                       "Einstellungen"};

@@ -86,8 +86,8 @@ class ZwischenspeicherDialogTest : public QObject {
     void baumOrdnerUndSicherungenAlphabetisch() {
         Wiederherstellprobe p;
         QCOMPARE(p.dialog.windowTitle(), QStringLiteral("Datei laden..."));
-        QVERIFY(p.dialog.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-        QCOMPARE(p.dialog.minimumSize(), p.dialog.maximumSize());
+        // It lists long names: the user may make it larger.
+        QVERIFY(p.dialog.minimumSize() != p.dialog.maximumSize());
         QCOMPARE(p.dialog.findChild<QLabel*>("Ueberschrift")->text(),
                  QStringLiteral("Bitte Datei auswählen"));
         QCOMPARE(p.dialog.Pfad_Liste->toolTip(), QStringLiteral("Dateiname_Speichergrund_Uhrzeit"));
