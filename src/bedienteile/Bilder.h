@@ -1,6 +1,8 @@
 #pragma once
-// The window's own pictures, drawn in code: carriage, guide bar, tool buttons and the tool
-// area's background. Where the desktop's icon theme has a fitting icon it is used instead.
+// The window's own pictures: carriage, guide bar and the tool area's background drawn in code,
+// the tool buttons' pictures as SVG files in the resources (bedienteile/knoepfe), drawn by QtSvg
+// at the screen's device-pixel ratio. Where the desktop's icon theme has a fitting icon it is
+// used instead.
 
 #include <QColor>
 #include <QIcon>
