@@ -399,9 +399,9 @@ class BlattTest : public QObject {
         auto* blatt = p.finde<Schreibflaeche>("Schreibflaeche");
         const int vorher = p.fenster->Neuzeichnungen();
         QTest::keyClick(p.fenster.get(), 'k');
-        // The delayed redraw after a stroke finds the picture up to date.
-        QTest::qWait(30);
-        QCOMPARE(p.fenster->Neuzeichnungen(), vorher + 1);
+        // The delayed redraw after a stroke finds the picture up to date; waited for, not slept
+        // on, for a busy machine may take longer than its millisecond.
+        QTRY_COMPARE_WITH_TIMEOUT(p.fenster->Neuzeichnungen(), vorher + 1, 5000);
         QVERIFY(blatt->Bild() == Volle_Zeichnung(p.z, blatt->devicePixelRatioF()));
     }
 };

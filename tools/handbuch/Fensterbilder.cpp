@@ -3,17 +3,22 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "app/Programmfenster.h"
+#include "assistant/TVorlageneditor.h"
 #include "ausgabe/TTextexportForm.h"
 #include "model/Dokument.h"
 #include "sound/TSoundeinstellungen.h"
 #include "sound/logik/Soundregeln.h"
+#include "storage/TVorlagen_Dialog.h"
+#include "storage/TZwischenspeicher_Dialog.h"
 #include "storage/logik/Dateifehler.h"
 #include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Dokumentnamen.h"
@@ -82,13 +87,20 @@ QMap<QString, QImage> Fensterbilder_aufnehmen(const QString& benutzerdateien) {
     Zustand z;
     Stille ton;
     Programmfenster f(z, ton, Ordnerquellen{dokumente, {benutzerdateien}, {}});
-    f.Assistent.resize(760, 520);
     f.Assistent.show();
     for (auto* baum : f.Assistent.findChildren<QTreeWidget*>()) baum->expandAll();
     QApplication::processEvents();
     bilder[QStringLiteral("bild:assistent")] = Bild_von(f.Assistent);
     Seite_des_Assistenten(f.Assistent, QStringLiteral("Vorlage erstellen"));
     bilder[QStringLiteral("bild:vorlage-erstellen")] = Bild_von(f.Assistent);
+    if (auto* editor = f.Assistent.findChild<TVorlageneditor*>()) {
+        editor->Vorlage_Speichern_ButtonClick();
+        if (TVorlagen_Dialog* dialog = editor->Dialog()) {
+            dialog->Name_edit->setText(QStringLiteral("Brief mit breitem Rand"));
+            bilder[QStringLiteral("bild:vorlage-speichern")] = Bild_von(*dialog);
+            dialog->close();
+        }
+    }
     Seite_des_Assistenten(f.Assistent, QStringLiteral("Einstellungen"));
     bilder[QStringLiteral("bild:einstellungen")] = Bild_von(f.Assistent);
     Seite_des_Assistenten(f.Assistent, QStringLiteral("Dokumente"));
@@ -113,6 +125,17 @@ QMap<QString, QImage> Fensterbilder_aufnehmen(const QString& benutzerdateien) {
             bilder[QStringLiteral("knopf:") + knopf->objectName()] = Bild_von(*knopf);
         }
     }
+
+    // An interim save of the timer, chosen in the restore dialog.
+    t.SpeichertimerTimer();
+    TZwischenspeicher_Dialog* laden = t.Zwischenspeicher_Dialog();
+    laden->show();
+    laden->Pfad_Liste->expandAll();
+    for (QTreeWidgetItemIterator it(laden->Pfad_Liste); *it; ++it) {
+        if ((*it)->childCount() == 0) laden->Pfad_Liste->setCurrentItem(*it);
+    }
+    bilder[QStringLiteral("bild:datei-laden")] = Bild_von(*laden);
+    laden->hide();
 
     t.Befehle().ext1->trigger();
     bilder[QStringLiteral("bild:textexport")] = Bild_von(*t.Textexport());
