@@ -75,10 +75,9 @@ TEST(FormKeyPress, KlangNachZeichenUndSpalte) {
     };
     // Spalten_max 60, Klingelabstand 10: the bell rings when the carriage arrives at 50 or 60.
     const Fall faelle[] = {
-        {u'a', 0, 1},  {u'1', 0, 1},  {u'ß', 0, 1},  {u'É', 0, 1},  {u'A', 0, 11},
-        {u'Z', 0, 11}, {u'Ä', 0, 11}, {u'Ö', 0, 11}, {u'Ü', 0, 11}, {u' ', 0, 2},
-        {u'a', 48, 1}, {u'a', 49, 3}, {u'A', 49, 3}, {u' ', 49, 3}, {u'a', 50, 1},
-        {u'a', 59, 3}, {u'A', 59, 3}, {u'a', 60, 3}, {u' ', 60, 3},
+        {u'a', 0, 1},  {u'1', 0, 1},  {u'ß', 0, 1},  {u'É', 0, 1},  {u'A', 0, 11}, {u'Z', 0, 11},
+        {u'Ä', 0, 11}, {u'Ö', 0, 11}, {u'Ü', 0, 11}, {u' ', 0, 2},  {u'a', 48, 1}, {u'a', 49, 3},
+        {u'A', 49, 3}, {u' ', 49, 3}, {u'a', 50, 1}, {u'a', 59, 3}, {u'A', 59, 3}, {u'a', 60, 3},
     };
     for (const Fall& f : faelle) {
         Zustand z = Standardzustand();
@@ -249,7 +248,7 @@ TEST(Zeilenumbruch, DieDreiAusgaenge) {
     const Umbruchfall faelle[] = {
         {"the word moves", haus, "", u'e', 6, 5, "", "Hause", {7}},
         {"no room: overprint", haus, "  ?", u'e', 5, 60, haus, "  ?", {3}},
-        {"no room: a blank feeds a line", haus, "  ?", u' ', 6, 1, haus, "  ?", {7, 7}},
+        {"a blank ends the line, the word stays", haus, "  ?", u' ', 6, 0, haus, "  ?", {7}},
         // The word needs its four cells and a free one after it for the character typed.
         {"no room for the character after the word",
          haus,
@@ -271,7 +270,7 @@ TEST(Zeilenumbruch, DieDreiAusgaenge) {
          {7}},
         // A word that fills the line from column 0 has no start before it: it never moves.
         {"no blank in the line", voll, "", u'e', 5, 60, voll, "", {3}},
-        {"no blank, a blank typed", voll, "", u' ', 6, 1, voll, "", {7, 7}},
+        {"no blank, a blank typed", voll, "", u' ', 6, 0, voll, "", {7}},
         // Only column 0 free: the word of 60 characters just fits with the new one after it.
         {"the longest word that moves",
          fast_voll,
@@ -345,5 +344,106 @@ TEST(Zeilenumbruch, NurWennEinGebrauchtesZeilenendeUndEineNaechsteZeileDa) {
         EXPECT_EQ(z.akt_Spalte, 60) << f.name;
         EXPECT_EQ(Zeilentext(z, f.zeile), std::string(57, ' ') + "Haus") << f.name;
         EXPECT_EQ(r.Sounds(), std::vector<int>{3}) << f.name;
+    }
+}
+
+// A blank typed at the last column ends the line where the wrap may carry on: typed onto the last
+// cell it would join the word before it with the next one ("Endeder Wolf").
+TEST(LeerzeichenAmZeilenende, DerSatzAusDemAlltag) {
+    Zustand z = Standardzustand();
+    z.akt_Zeile = 5;
+    z.akt_Spalte = 56;
+    Rekorder r(z);
+    tippe(z, r, "Ende der Wolf");
+    EXPECT_EQ(Zeilentext(z, 5), std::string(56, ' ') + "Ende");
+    EXPECT_EQ(Zeilentext(z, 6), "der Wolf");
+    EXPECT_EQ(z.Zeichenzahl, 11);
+    EXPECT_EQ(z.akt_Zeile, 6);
+    EXPECT_EQ(z.akt_Spalte, 8);
+}
+
+TEST(LeerzeichenAmZeilenende, DieFaelle) {
+    struct Fall {
+        const char* name;
+        bool auto_umbruch;
+        bool einfuegen;
+        int zeile;
+        std::string zeile_text;  // from column 57 on
+        std::string naechste;    // the next line from column 0
+        int zeile_danach;
+        int spalte_danach;
+        std::vector<std::string> protokoll;
+    };
+    const std::vector<std::string> zeilenende = {"bewegeschlitten", "zeichne_mit_timer", "Sound 7",
+                                                 "UpdateStatusPanel"};
+    const std::vector<std::string> stehen = {"zeichne_mit_timer", "UpdateStatusPanel",
+                                             "zelle 5 60",        "bewegeschlitten",
+                                             "Sound 3",           "UpdateStatusPanel"};
+    const Fall faelle[] = {
+        {"last cell free", true, false, 5, "abc", "", 6, 0, zeilenende},
+        {"last cell holds the end of a word", true, false, 5, "Haus", "", 6, 0, zeilenende},
+        {"next line holds text", true, false, 5, "Haus", "xyz", 6, 0, zeilenende},
+        {"insert mode, last cell free", true, true, 5, "abc", "", 6, 0, zeilenende},
+        {"insert mode, last cell taken: refused",
+         true,
+         true,
+         5,
+         "Haus",
+         "",
+         5,
+         60,
+         {"Nachricht: Zum Einfügen muss das letzte Zeichen der Zeile frei sein."}},
+        {"wrap off: the carriage stays", false, false, 5, "abc", "", 5, 60, stehen},
+        {"wrap off, last cell taken", false, false, 5, "Haus", "", 5, 60, stehen},
+        {"last line: the carriage stays",
+         true,
+         false,
+         64,
+         "abc",
+         "",
+         64,
+         60,
+         {"zeichne_mit_timer", "UpdateStatusPanel", "zelle 64 60", "bewegeschlitten", "Sound 3",
+          "UpdateStatusPanel"}},
+    };
+    for (const Fall& f : faelle) {
+        for (const std::uint8_t band : {std::uint8_t{0}, std::uint8_t{blau | Attribut::Fett}}) {
+            Zustand z = Standardzustand();
+            z.AutoZeilenUmbruch = f.auto_umbruch;
+            z.Modus_Einfuegen = f.einfuegen;
+            Schreibe(z, f.zeile, 57, QString::fromStdString(f.zeile_text));
+            if (f.zeile < z.Zeilen_max)
+                Schreibe(z, f.zeile + 1, 0, QString::fromStdString(f.naechste));
+            // A marked last cell keeps its mark and colour when the line ends there.
+            z.BuchstabenFeld(f.zeile, 60).attribut = Attribut::Markiert | gruen;
+            z.akt_Zeile = f.zeile;
+            z.akt_Spalte = 60;
+            Zeichen_zaehlen(z);
+            const Zustand vorher = z;
+            Rekorder r(z);
+            FormKeyPress(z, r, u' ', band);
+            EXPECT_EQ(z.akt_Zeile, f.zeile_danach) << f.name;
+            EXPECT_EQ(z.akt_Spalte, f.spalte_danach) << f.name;
+            EXPECT_EQ(r.Protokoll, f.protokoll) << f.name;
+            EXPECT_EQ(z.Zeichenzahl, vorher.Zeichenzahl) << f.name;
+            EXPECT_EQ(z.XFeld, vorher.XFeld) << f.name;
+            const bool stehen_geblieben = f.zeile_danach == f.zeile && r.Nachrichten().empty();
+            for (int zeile = 0; zeile <= z.Zeilen_max; ++zeile) {
+                for (int c = 0; c <= z.Spalten_max; ++c) {
+                    // Only a blank struck onto the free last cell leaves its ribbon there.
+                    const bool angeschlagen = stehen_geblieben && zeile == f.zeile && c == 60 &&
+                                              vorher.BuchstabenFeld(zeile, c).frei();
+                    const TBuchstabe soll =
+                        angeschlagen ? TBuchstabe{u' ', band} : vorher.BuchstabenFeld(zeile, c);
+                    EXPECT_EQ(z.BuchstabenFeld(zeile, c), soll)
+                        << f.name << " " << zeile << "/" << c;
+                }
+            }
+            if (f.zeile_danach != f.zeile) {
+                EXPECT_EQ(r.Wagenwege, std::vector<int>{60}) << f.name;
+                EXPECT_EQ(r.Status.back().Zeile, QStringLiteral("Zeilen 7 von 65")) << f.name;
+                EXPECT_EQ(r.Status.back().Spalte, QStringLiteral("Spalte 1 von 61")) << f.name;
+            }
+        }
     }
 }

@@ -62,7 +62,7 @@ TEST(Wagenruecklauf, UmbruchKommtVomZeilenende) {
     FormKeyPress(z, r, u'e', 0);
     EXPECT_EQ(r.Wagenwege, std::vector<int>{56});
 
-    // A blank at a full line whose next line has no room: two returns from the line's end.
+    // A blank at a full line whose next line has no room ends the line: one return from its end.
     Zustand voll = Standardzustand();
     Schreibe(voll, 5, 0, QString(61, u'x'));
     Schreibe(voll, 6, 2, "y");
@@ -70,7 +70,7 @@ TEST(Wagenruecklauf, UmbruchKommtVomZeilenende) {
     voll.akt_Spalte = 60;
     Rekorder r2(voll);
     FormKeyPress(voll, r2, u' ', 0);
-    EXPECT_EQ(r2.Wagenwege, (std::vector<int>{60, 60}));
+    EXPECT_EQ(r2.Wagenwege, std::vector<int>{60});
 }
 
 TEST(Wagenruecklauf, LeerzeileIstNurZeilenschaltung) {

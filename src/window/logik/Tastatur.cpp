@@ -59,17 +59,6 @@ void Entf(Zustand& z, Rueckmeldung& r) {
     Wiederholton(z, r, 9);
 }
 
-void Eingabe(Zustand& z, Rueckmeldung& r) {
-    if (z.akt_Zeile < z.Zeilen_max) {
-        const int weg = z.akt_Spalte;
-        Spalte_setzen(z, r, 0);
-        Zeile_setzen(z, r, z.akt_Zeile + 1);
-        r.Wagenruecklauf_abspielen(weg);
-    } else {
-        r.SoundAbspielen(3);
-    }
-}
-
 void Links(Zustand& z, Rueckmeldung& r) {
     int ton = 0;
     if (!z.SM_Modus && z.akt_Spalte == 0 && z.akt_Zeile > 0) {
@@ -124,6 +113,17 @@ void Umschalttaste(Zustand& z, Rueckmeldung& r) {
     z.Taste_gehalten = true;
 }
 }  // namespace
+
+void Wagenruecklauf(Zustand& z, Rueckmeldung& r) {
+    if (z.akt_Zeile < z.Zeilen_max) {
+        const int weg = z.akt_Spalte;
+        Spalte_setzen(z, r, 0);
+        Zeile_setzen(z, r, z.akt_Zeile + 1);
+        r.Wagenruecklauf_abspielen(weg);
+    } else {
+        r.SoundAbspielen(3);
+    }
+}
 
 bool FormShortCut(Zustand& z, Rueckmeldung& r, Taste taste, Modifikatoren mod) {
     if (!mod.keine()) return false;
@@ -192,7 +192,7 @@ void FormKeyDown(Zustand& z, Rueckmeldung& r, Taste taste, Modifikatoren mod) {
             Entf(z, r);
             break;
         case Taste::Eingabe:
-            Eingabe(z, r);
+            Wagenruecklauf(z, r);
             break;
         case Taste::Umschalt:
         case Taste::Feststell:

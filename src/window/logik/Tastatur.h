@@ -49,6 +49,10 @@ void ShiftTabExecute(Zustand& z, Rueckmeldung& r);
 // Every key-down that no shortcut took, with its automatic repeats.
 void FormKeyDown(Zustand& z, Rueckmeldung& r, Taste taste, Modifikatoren mod);
 
+// Enter: the carriage returns to column 0 of the next line; on the page's last line only the bell
+// sounds. The status line is refreshed by the caller.
+void Wagenruecklauf(Zustand& z, Rueckmeldung& r);
+
 // A key's release. A release the platform sends between the automatic repeats of a held key
 // (`automatisch`) is no release and changes nothing.
 void FormKeyUp(Zustand& z, Rueckmeldung& r, Taste taste, bool automatisch = false);
