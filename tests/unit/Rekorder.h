@@ -82,9 +82,12 @@ class Rekorder : public Rueckmeldung {
         return Zwischenspeichern_gelingt;
     }
     void Seitensteuerung_aktualisieren() override { Protokoll.push_back("Seitensteuerung"); }
+    // As the window: the page's characters counted and the whole status line rewritten.
     void Seitenwechsel() override {
         Protokoll.push_back("Seitenwechsel");
+        z_.Anzeige_Seite = z_.Anzeige_Zeile = z_.Anzeige_Spalte = z_.Anzeige_Zeichen = true;
         Zeichen_zaehlen(z_);
+        Status.push_back(::UpdateStatusPanel(z_));
     }
 
   private:

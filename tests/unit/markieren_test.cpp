@@ -95,7 +95,7 @@ TEST(MarkierungFormatieren, ErsetztDasGanzeAttribut) {
     aMarkierung_formatieren(z, r, blau);
     for (int c = 0; c <= 60; ++c) EXPECT_EQ(z.BuchstabenFeld(2, c).attribut, blau) << c;
     EXPECT_EQ(z.XFeld[0].attribut, blau);
-    EXPECT_EQ(z.XFeld[1].attribut, blau) << "marked overstrikes of any page";
+    EXPECT_EQ(z.XFeld[1].attribut, rot | M) << "a mark on another page keeps its overstrikes";
     EXPECT_EQ(z.XFeld[2].attribut, rot);
     EXPECT_EQ(r.Zwischenspeicherungen(), std::vector<std::string>{"Markierung-formatieren"});
     EXPECT_TRUE(Markiert(z, 2).empty());

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "model/Dokument.h"
+
 namespace {
 constexpr std::uint8_t Markiert = Attribut::Markiert;
 
@@ -105,8 +107,9 @@ void aMarkierung_formatieren(Zustand& z, Rueckmeldung& r, std::uint8_t attribut)
             if (zellen[c].attribut & Markiert) zellen[c].attribut = attribut;
         }
     }
+    // Only the current page: a mark left on another page keeps its overstrikes as its cells.
     for (XBuchstabe& x : z.XFeld) {
-        if (x.attribut & Markiert) x.attribut = attribut;
+        if (x.seite == z.akt_Seite && (x.attribut & Markiert)) x.attribut = attribut;
     }
     aMarkierung_ausschalten(z, r);
 }
@@ -124,5 +127,8 @@ void aMarkierung_loeschen(Zustand& z, Rueckmeldung& r) {
     for (XBuchstabe& x : z.XFeld) {
         if (x.seite == z.akt_Seite && (x.attribut & Markiert)) x = XBuchstabe{};
     }
+    Zeichen_zaehlen(z);
+    z.Anzeige_Zeichen = true;
+    r.UpdateStatusPanel();
     r.zeichne_mit_timer();
 }

@@ -26,9 +26,9 @@ void markieresonderbuchstaben(Zustand& z);
 
 // Clears the mark of the current page's cells and overstrikes; other pages keep theirs.
 void aMarkierung_ausschalten(Zustand& z, Rueckmeldung& r);
-// Marked cells of the current page, and marked overstrikes of any page, take `attribut` as their
-// whole attribute (the mark is thereby gone), after an interim save "Markierung-formatieren".
+// Marked cells and overstrikes of the current page take `attribut` as their whole attribute (the
+// mark is thereby gone), after an interim save "Markierung-formatieren". Other pages keep theirs.
 void aMarkierung_formatieren(Zustand& z, Rueckmeldung& r, std::uint8_t attribut);
 // Marked cells and overstrikes of the current page are emptied in place, after an interim save
-// "Markierung-löschen"; nothing moves.
+// "Markierung-löschen"; nothing moves. The page's character count is taken anew and shown.
 void aMarkierung_loeschen(Zustand& z, Rueckmeldung& r);

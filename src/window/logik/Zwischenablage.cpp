@@ -1,5 +1,7 @@
 #include "Zwischenablage.h"
 
+#include "model/Dokument.h"
+
 namespace {
 constexpr std::uint8_t Markiert = Attribut::Markiert;
 }  // namespace
@@ -28,6 +30,9 @@ QString Markierung_ausschneiden(Zustand& z, Rueckmeldung& r) {
     }
     r.zeichnen();
     r.buchstaben_zeichnen();
+    Zeichen_zaehlen(z);
+    z.Anzeige_Zeichen = true;
+    r.UpdateStatusPanel();
     return text;
 }
 

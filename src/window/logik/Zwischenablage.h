@@ -11,8 +11,9 @@
 // Every marked cell of the current page, blanks included.
 QString Markierung_kopieren(const Zustand& z);
 // Every marked cell of the current page that holds a character, which is then emptied in place,
-// after an interim save "Ausschneiden"; marked blanks stay as they are. Empty when the interim
-// save could not be written (nothing is cut then).
+// after an interim save "Ausschneiden"; marked blanks stay as they are. The page's character
+// count is taken anew and shown. Empty when the interim save could not be written (nothing is cut
+// then).
 QString Markierung_ausschneiden(Zustand& z, Rueckmeldung& r);
 // Writes the text into the blank cells from the cursor on, each character taking the cell's
 // attribute, after an interim save "Einfuegen". Writing stops for good at the first occupied
