@@ -1,8 +1,10 @@
 // Writes the seed corpus of the loader fuzzers into <folder>/dokument, /vorlage, /einstellungen
-// and /position: files as the program writes them, of a few sizes and contents.
+// and /position: files as the program writes them, of a few sizes and contents; and into
+// <folder>/editieren command sequences for the editing core on each kind of page.
 
 #include <QDir>
 #include <QFile>
+#include <cstdint>
 #include <cstdio>
 
 #include "model/Dokument.h"
@@ -26,6 +28,22 @@ Zustand Seite(int zeilen_max, int spalten_max, int seiten) {
     z.Seitenanzahl = seiten;
     z.BuchstabenFeld.neu(seiten * (zeilen_max + 1), spalten_max + 1);
     return z;
+}
+// A command sequence: four bytes pick the page, then steps of a command byte and a four-byte
+// value, drawn from a fixed generator.
+QByteArray Befehlsfolge(std::uint32_t seitenwahl, int schritte, std::uint32_t saat) {
+    QByteArray bytes;
+    auto zahl = [&bytes](std::uint32_t x) {
+        for (int i = 0; i < 4; ++i) bytes += static_cast<char>(x >> (8 * i));
+    };
+    zahl(seitenwahl);
+    for (int i = 0; i < schritte; ++i) {
+        saat = saat * 1664525u + 1013904223u;
+        bytes += static_cast<char>(saat >> 24);
+        saat = saat * 1664525u + 1013904223u;
+        zahl(saat);
+    }
+    return bytes;
 }
 }  // namespace
 
@@ -72,5 +90,10 @@ int main(int argc, char** argv) {
     ok &= Ablegen(basis + "/position", "umlaut.ini",
                   QString::fromUtf8("Brief an Jörg\r\n").toLocal8Bit());
     ok &= Ablegen(basis + "/position", "ohne_ende.ini", "Briefe");
+    // Small pages (page choice 0 and 1 modulo 4), the standard page, the largest page.
+    ok &= Ablegen(basis + "/editieren", "klein.bin", Befehlsfolge(0x12345, 300, 1));
+    ok &= Ablegen(basis + "/editieren", "winzig.bin", Befehlsfolge(1, 200, 2));
+    ok &= Ablegen(basis + "/editieren", "standard.bin", Befehlsfolge(2, 300, 3));
+    ok &= Ablegen(basis + "/editieren", "gross.bin", Befehlsfolge(3, 100, 4));
     return ok ? 0 : 1;
 }

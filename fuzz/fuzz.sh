@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Builds the file-loader fuzzers with clang, writes the seed corpus with the program's own writers
-# and runs each loader for a bounded time (default 60 seconds each; first argument to change it,
-# further arguments name the formats to run, all four when none).
+# Builds the fuzzers of the file loaders and of the editing core with clang, writes the seed
+# corpus with the program's own writers and runs each for a bounded time (default 60 seconds each;
+# first argument to change it, further arguments name the targets to run, all five when none).
 # Each run is held to 1 GB of memory and 256 MB for a single allocation: a file that makes the
 # program ask for more is a finding. Fails on any crash, leak, sanitizer report, broken round
 # trip or a sheet beyond its bound. Needs clang and its runtime (installed here when missing).
@@ -25,10 +25,11 @@ rm -rf "$bau/saat"
 "$bau/fuzz_saat" "$bau/saat"
 
 # Longest input per format: a few pages of a document, a little more than a whole template,
-# settings file and tree-position line.
-declare -A laenge=([dokument]=131072 [vorlage]=256 [einstellungen]=256 [position]=4096)
+# settings file and tree-position line; some 800 editing commands.
+declare -A laenge=([dokument]=131072 [vorlage]=256 [einstellungen]=256 [position]=4096
+  [editieren]=4096)
 formate=("${@:2}")
-[ ${#formate[@]} -gt 0 ] || formate=(dokument vorlage einstellungen position)
+[ ${#formate[@]} -gt 0 ] || formate=(dokument vorlage einstellungen position editieren)
 for format in "${formate[@]}"; do
   korpus="$bau/korpus/$format"
   mkdir -p "$korpus"

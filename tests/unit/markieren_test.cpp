@@ -188,3 +188,68 @@ TEST(Zwischenablage, EinfuegenInLeereZellen) {
     EXPECT_EQ(umbruch.BuchstabenFeld(0, 2).Zeichen, u'\n');
     EXPECT_EQ(umbruch.BuchstabenFeld(0, 3).Zeichen, u'b');
 }
+
+// Each of the 22 separators ends the word on either side and is marked with it; every other
+// character the grid may hold belongs to the word.
+TEST(WortMarkieren, JederTrennerAnBeidenEnden) {
+    const std::u16string_view trenner = u" !\"()*+,-./:;<=>?[\\]_~";
+    ASSERT_EQ(trenner.size(), 22u);
+    for (const char16_t t : trenner) {
+        Zustand z = Standardzustand();
+        // "xx" t "Wort" t "yy" from column 10: the word is columns 13 to 16.
+        Schreibe(z, 0, 10,
+                 QStringLiteral("xx") + QChar(t) + QStringLiteral("Wort") + QChar(t) +
+                     QStringLiteral("yy"));
+        z.akt_Spalte = 14;
+        Rekorder r(z);
+        aMarkieren_Wort(z, r);
+        EXPECT_EQ(Markiert(z, 0), Bereich(12, 17)) << "separator U+" << std::hex << int(t);
+    }
+    const std::u16string_view wortzeichen = u"#$%&'^{|}@`09azAZäÄß§°µé\x01\x7f";
+    for (const char16_t k : wortzeichen) {
+        Zustand z = Standardzustand();
+        Schreibe(z, 0, 10,
+                 QStringLiteral("xx") + QChar(k) + QStringLiteral("Wort") + QChar(k) +
+                     QStringLiteral("yy"));
+        z.akt_Spalte = 14;
+        Rekorder r(z);
+        aMarkieren_Wort(z, r);
+        // The blanks before and after the run end it.
+        EXPECT_EQ(Markiert(z, 0), Bereich(9, 20)) << "character U+" << std::hex << int(k);
+    }
+}
+
+// Deleting the mark empties the current page's marked cells and marked overstrikes; the marks,
+// cells and overstrikes of the pages before and after stay as they are.
+TEST(MarkierungLoeschen, NurDieAktuelleSeiteMitIhrenUeberschlaegen) {
+    Zustand z = Standardzustand();
+    z.Seitenanzahl = 3;
+    z.BuchstabenFeld.neu(3 * 65, 61);
+    for (int seite = 1; seite <= 3; ++seite) {
+        const int zeile = z.Zeile_im_Feld(seite, 2);
+        Schreibe(z, zeile, 0, "markiert", std::uint8_t(rot | M));
+        Schreibe(z, zeile, 9, "frei", rot);
+        z.XFeld[seite] = {u'/', std::uint8_t(blau | M), 1, 2, seite};    // on a marked cell
+        z.XFeld[10 + seite] = {u'-', std::uint8_t(blau), 10, 2, seite};  // on an unmarked one
+    }
+    z.akt_Seite = 2;
+    const Zustand vorher = z;
+    Rekorder r(z);
+    aMarkierung_loeschen(z, r);
+    EXPECT_EQ(Zeilentext(z, z.Zeile_im_Feld(2, 2)), "         frei");
+    EXPECT_EQ(z.BuchstabenFeld(z.Zeile_im_Feld(2, 2), 0), TBuchstabe{});
+    EXPECT_EQ(z.XFeld[2], XBuchstabe{});
+    EXPECT_EQ(z.XFeld[12], vorher.XFeld[12]);
+    for (int seite : {1, 3}) {
+        for (int zeile = 0; zeile <= z.Zeilen_max; ++zeile) {
+            const int feldzeile = z.Zeile_im_Feld(seite, zeile);
+            for (int c = 0; c <= z.Spalten_max; ++c) {
+                EXPECT_EQ(z.BuchstabenFeld(feldzeile, c), vorher.BuchstabenFeld(feldzeile, c))
+                    << "page " << seite << " line " << zeile << " column " << c;
+            }
+        }
+        EXPECT_EQ(z.XFeld[seite], vorher.XFeld[seite]) << seite;
+        EXPECT_EQ(z.XFeld[10 + seite], vorher.XFeld[10 + seite]) << seite;
+    }
+    EXPECT_EQ(z.Zeichenzahl, 4);
+}
