@@ -320,6 +320,7 @@ bool Pruefenster::Zwischenspeichern(const QString& grund) {
     if (z_.Dateiname.isEmpty())
         melden("interim save \"" + grund.toStdString() + "\" without a name");
     if (Zwischenspeichern_gelingt) Sicherung = Dokument_Bytes(z_);
+    Sicherung_abgelehnt |= !Zwischenspeichern_gelingt;
     return Zwischenspeichern_gelingt;
 }
 
@@ -534,6 +535,7 @@ void Schreibprobe::befehl(const Schritt& s) {
 
 std::optional<std::string> Schreibprobe::ausfuehren(const Schritt& s) {
     const Zustand vorher = z_;
+    fenster_.Sicherung_abgelehnt = false;
     befehl(s);
     if (fenster_.Fehler) return fenster_.Fehler;
     return pruefen(s, vorher);
@@ -562,6 +564,12 @@ std::optional<std::string> Schreibprobe::pruefen(const Schritt& s, const Zustand
                           x.Zeile > z.Zeilen_max || x.seite < 1 || x.seite > z.Seitenanzahl)) {
             return "an overstrike stands on no cell: " + Text(x);
         }
+    }
+    if (fenster_.Sicherung_abgelehnt &&
+        (z.BuchstabenFeld != vorher.BuchstabenFeld || z.XFeld != vorher.XFeld ||
+         z.Seitenanzahl != vorher.Seitenanzahl || z.akt_Seite != vorher.akt_Seite ||
+         z.akt_Zeile != vorher.akt_Zeile || z.akt_Spalte != vorher.akt_Spalte)) {
+        return std::string("a command ran although its interim save failed");
     }
     if (const std::optional<Seitenabbild> abbild = Abbild(s, vorher, z)) {
         if (auto fehler = andere_Seiten_pruefen(vorher, z, *abbild)) return fehler;

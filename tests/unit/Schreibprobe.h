@@ -4,7 +4,8 @@
 // fail or are restored, saving and loading. After every step it checks what must always hold:
 // the character count equals a recount and the status line shows it; the cursor lies on the page;
 // every overstrike stands on a cell of an existing page; a command on one page leaves every other
-// page as it was; a save loaded again gives the same bytes. Used by the randomized test and by
+// page as it was; a command whose interim save failed changed nothing; a save loaded again gives
+// the same bytes. Used by the randomized test and by
 // the fuzz target alike, so it reports with texts and never depends on a test framework.
 
 #include <QByteArray>
@@ -46,6 +47,7 @@ class Pruefenster : public Rueckmeldung {
     bool Zwischenspeichern_gelingt = true;
     bool Antwort = true;
     std::optional<QByteArray> Sicherung;  // the last interim save written
+    bool Sicherung_abgelehnt = false;     // an interim save failed during the step
 
     void SoundAbspielen(int n) override;
     void Wagenruecklauf_abspielen(int spalten) override;
