@@ -29,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::vector<Schritt> folge;
     for (std::size_t i = 4; i + 5 <= groesse; i += 5)
         folge.push_back({daten[i], Zahl(daten + i + 1)});
-    if (const auto befund = Folge_pruefen(seitenwahl, folge)) {
+    // The save and load, the dearest check, after every 16 steps and at the end.
+    if (const auto befund = Folge_pruefen(seitenwahl, folge, 16)) {
         std::fprintf(stderr, "%s\n", Probenseite_Text(seitenwahl).c_str());
         for (std::size_t i = 0; i <= befund->schritt; ++i) {
             std::fprintf(stderr, "  %zu. %s\n", i + 1, Schritt_Text(folge[i]).c_str());

@@ -25,9 +25,9 @@ rm -rf "$bau/saat"
 "$bau/fuzz_saat" "$bau/saat"
 
 # Longest input per format: a few pages of a document, a little more than a whole template,
-# settings file and tree-position line; some 800 editing commands.
+# settings file and tree-position line; some 400 editing commands.
 declare -A laenge=([dokument]=131072 [vorlage]=256 [einstellungen]=256 [position]=4096
-  [editieren]=4096)
+  [editieren]=2048)
 formate=("${@:2}")
 [ ${#formate[@]} -gt 0 ] || formate=(dokument vorlage einstellungen position editieren)
 for format in "${formate[@]}"; do

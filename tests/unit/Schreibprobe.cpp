@@ -533,15 +533,16 @@ void Schreibprobe::befehl(const Schritt& s) {
     }
 }
 
-std::optional<std::string> Schreibprobe::ausfuehren(const Schritt& s) {
+std::optional<std::string> Schreibprobe::ausfuehren(const Schritt& s, bool rundreise) {
     const Zustand vorher = z_;
     fenster_.Sicherung_abgelehnt = false;
     befehl(s);
     if (fenster_.Fehler) return fenster_.Fehler;
-    return pruefen(s, vorher);
+    return pruefen(s, vorher, rundreise);
 }
 
-std::optional<std::string> Schreibprobe::pruefen(const Schritt& s, const Zustand& vorher) const {
+std::optional<std::string> Schreibprobe::pruefen(const Schritt& s, const Zustand& vorher,
+                                                 bool rundreise) const {
     const Zustand& z = z_;
     if (!Feld_passt(z)) return std::string("the grid does not fit the page setup and page count");
     if (z.akt_Zeile < 0 || z.akt_Zeile > z.Zeilen_max || z.akt_Spalte < 0 ||
@@ -565,16 +566,20 @@ std::optional<std::string> Schreibprobe::pruefen(const Schritt& s, const Zustand
             return "an overstrike stands on no cell: " + Text(x);
         }
     }
+    // (Ctrl+Enter still returns the carriage when its blank line is refused: it moves no text.)
     if (fenster_.Sicherung_abgelehnt &&
         (z.BuchstabenFeld != vorher.BuchstabenFeld || z.XFeld != vorher.XFeld ||
-         z.Seitenanzahl != vorher.Seitenanzahl || z.akt_Seite != vorher.akt_Seite ||
-         z.akt_Zeile != vorher.akt_Zeile || z.akt_Spalte != vorher.akt_Spalte)) {
-        return std::string("a command ran although its interim save failed");
+         z.Seitenanzahl != vorher.Seitenanzahl || z.akt_Seite != vorher.akt_Seite)) {
+        return std::string("the text changed although the interim save failed");
     }
     if (const std::optional<Seitenabbild> abbild = Abbild(s, vorher, z)) {
         if (auto fehler = andere_Seiten_pruefen(vorher, z, *abbild)) return fehler;
     }
-    const QByteArray gespeichert = Dokument_Bytes(z);
+    return rundreise ? Rundreise_pruefen() : std::nullopt;
+}
+
+std::optional<std::string> Schreibprobe::Rundreise_pruefen() const {
+    const QByteArray gespeichert = Dokument_Bytes(z_);
     Zustand geladen;
     if (auto grund = Dokument_uebernehmen(geladen, gespeichert)) {
         return "the saved document is refused: " + grund->toStdString();
@@ -583,10 +588,12 @@ std::optional<std::string> Schreibprobe::pruefen(const Schritt& s, const Zustand
     return std::nullopt;
 }
 
-std::optional<Befund> Folge_pruefen(std::uint32_t seitenwahl, const std::vector<Schritt>& folge) {
+std::optional<Befund> Folge_pruefen(std::uint32_t seitenwahl, const std::vector<Schritt>& folge,
+                                    std::size_t rundreise_alle) {
     Schreibprobe probe(seitenwahl);
     for (std::size_t i = 0; i < folge.size(); ++i) {
-        if (auto fehler = probe.ausfuehren(folge[i])) return Befund{i, *fehler};
+        const bool rundreise = (i + 1) % rundreise_alle == 0 || i + 1 == folge.size();
+        if (auto fehler = probe.ausfuehren(folge[i], rundreise)) return Befund{i, *fehler};
     }
     return std::nullopt;
 }

@@ -4,7 +4,7 @@
 // fail or are restored, saving and loading. After every step it checks what must always hold:
 // the character count equals a recount and the status line shows it; the cursor lies on the page;
 // every overstrike stands on a cell of an existing page; a command on one page leaves every other
-// page as it was; a command whose interim save failed changed nothing; a save loaded again gives
+// page as it was; a command whose interim save failed changed no text; a save loaded again gives
 // the same bytes. Used by the randomized test and by
 // the fuzz target alike, so it reports with texts and never depends on a test framework.
 
@@ -75,14 +75,18 @@ class Schreibprobe {
   public:
     explicit Schreibprobe(std::uint32_t seitenwahl);
 
-    // Runs the step and checks the state after it; what no longer holds, or nothing.
-    std::optional<std::string> ausfuehren(const Schritt& s);
+    // Runs the step and checks the state after it (the save and load too when `rundreise`); what
+    // no longer holds, or nothing.
+    std::optional<std::string> ausfuehren(const Schritt& s, bool rundreise = true);
+    // Saves the document and loads it again; what differs, or nothing.
+    std::optional<std::string> Rundreise_pruefen() const;
 
     const Zustand& zustand() const { return z_; }
 
   private:
     void befehl(const Schritt& s);
-    std::optional<std::string> pruefen(const Schritt& s, const Zustand& vorher) const;
+    std::optional<std::string> pruefen(const Schritt& s, const Zustand& vorher,
+                                       bool rundreise) const;
 
     Zustand z_;
     Pruefenster fenster_;
@@ -90,9 +94,11 @@ class Schreibprobe {
 };
 
 // Runs the steps on a fresh page of `seitenwahl`; the number of the first step after which
-// something no longer holds, with what it was, or nothing when all held.
+// something no longer holds, with what it was, or nothing when all held. The save and load are
+// tried after every `rundreise_alle` steps and after the last one.
 struct Befund {
     std::size_t schritt = 0;
     std::string was;
 };
-std::optional<Befund> Folge_pruefen(std::uint32_t seitenwahl, const std::vector<Schritt>& folge);
+std::optional<Befund> Folge_pruefen(std::uint32_t seitenwahl, const std::vector<Schritt>& folge,
+                                    std::size_t rundreise_alle = 1);
