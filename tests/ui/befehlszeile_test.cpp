@@ -1,5 +1,6 @@
 // The program without a window: --txt and --pdf of a stored document, --help, and a document that
-// is missing or broken, which writes nothing and ends with a German message and status 2.
+// is missing or broken or a call with an argument too many, which writes nothing and ends with a
+// German message and status 2.
 
 #include <QFile>
 #include <QFileInfo>
@@ -87,6 +88,20 @@ class BefehlszeileTest : public QObject {
         QCOMPARE(Starten({"--pdf", ziel, kaputt.fileName()}).status, 2);
         QVERIFY(!QFileInfo::exists(ziel));
         QCOMPARE(Starten({"--pdf", ziel}).status, 2);
+        // One argument more than the command takes: refused, nothing written.
+        Zustand leer;
+        Standardseite_einrichten(leer);
+        BuchstabenFeld_neu(leer);
+        QVERIFY(!Speichern(leer, ordner.filePath(QStringLiteral("leer.qxt"))));
+        for (const char* befehl : {"--txt", "--pdf"}) {
+            const Lauf zu_viel = Starten({befehl, ziel, ordner.filePath(QStringLiteral("leer.qxt")),
+                                          QStringLiteral("mehr")});
+            QCOMPARE(zu_viel.status, 2);
+            QVERIFY2(zu_viel.fehler.contains(
+                         QStringLiteral("braucht eine Ausgabedatei und ein Dokument")),
+                     qPrintable(zu_viel.fehler));
+            QVERIFY(!QFileInfo::exists(ziel));
+        }
         QCOMPARE(Starten({"--druck"}).status, 2);
     }
 };

@@ -9,6 +9,7 @@
 
 #include "Fensterhilfen.h"
 #include "window/Schreibflaeche.h"
+#include "window/logik/Seiten.h"
 
 namespace {
 struct Stellung {
@@ -88,6 +89,9 @@ class SeitenknoepfeTest : public QObject {
         QCOMPARE(p.z.akt_Seite, 2);
         QCOMPARE(p.z.Zeichenzahl, 4);
         p.finde<QToolButton>("Seiten_minus_Button")->click();
+        // The question names the current page, not the last one.
+        QCOMPARE(p.meldungen, QStringList{Frage_Seite_loeschen(2)});
+        QVERIFY(p.meldungen[0].startsWith(QStringLiteral("Wollen Sie die komplette Seite 2 ")));
         QCOMPARE(p.z.Seitenanzahl, 2);
         QCOMPARE(p.z.akt_Seite, 2);
         p.finde<QToolButton>("Seitenwechsel_minus")->click();

@@ -155,6 +155,24 @@ class VorlagenErstellenTest : public QObject {
         QVERIFY(p.liste("Vorlagen_Box2").contains(QStringLiteral("Breit")));
     }
 
+    // Four different margins: each reaches the template from its own field.
+    void jederRandAusSeinemFeld() {
+        Editorprobe p;
+        const std::pair<const char*, int> raender[] = {{"RandLinks_Spin", 11},
+                                                       {"RandOben_Spin", 17},
+                                                       {"RandRechts_Spin", 23},
+                                                       {"RandUnten_Spin", 29}};
+        for (const auto& [name, wert] : raender) p.finde<QSpinBox>(name)->setValue(wert);
+        p.speichern(QStringLiteral("Raender"));
+        QVERIFY(p.boxen.empty());
+        Zustand gelesen;
+        QVERIFY(!Vorlage_Laden(gelesen, p.vorlage(QStringLiteral("Raender"))));
+        QCOMPARE(gelesen.Rand_links, 11);
+        QCOMPARE(gelesen.Rand_oben, 17);
+        QCOMPARE(gelesen.Rand_rechts, 23);
+        QCOMPARE(gelesen.Rand_unten, 29);
+    }
+
     void namenspruefungUndUeberschreiben() {
         Editorprobe p;
         p.finde<QSlider>("TrackBar2")->setValue(11);  // taken when the dialog is opened

@@ -1,9 +1,13 @@
 // Interim saves in the typewriter window: the timer's, the one before a bulk editing command and
-// what happens when it cannot be written, the restore through the button and the dialog, and the
-// dialog offered at once after the user chose to restore an unclean end.
+// what happens when it cannot be written (cutting and pasting too), the restore through the button
+// and the dialog with the count it shows, and the dialog offered at once after the user chose to
+// restore an unclean end.
 
+#include <QClipboard>
 #include <QDir>
 #include <QDirIterator>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -139,6 +143,55 @@ class ZwischenspeicherTest : public QObject {
         QVERIFY(!blatt->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(blatt->isVisible(), 1000);
         QVERIFY(s.p->fenster->isVisible());
+    }
+
+    // Cutting and pasting in a saved document whose interim save cannot be written: the user is
+    // told why, the page and the clipboard stay as they were.
+    void ausschneidenUndEinfuegenOhneSicherung() {
+        Sicherungsprobe s([](Zustand& z) {
+            z.Dateiname = QStringLiteral("/heim/2013-01-31 14-05-09 Brief.qxt");
+        });
+        s.tippen(QStringLiteral("Hallo Welt"));
+        s.z().akt_Spalte = 1;
+        s.p->fenster->Befehle().aMarkieren_Wort->trigger();
+        QFile versperrt(s.z().Temppfad);  // a file where the Temp folder belongs
+        QVERIFY(versperrt.open(QIODevice::WriteOnly));
+        versperrt.close();
+        QClipboard* ablage = QGuiApplication::clipboard();
+        ablage->setText(QStringLiteral("von draussen"));
+        const TBuchstabenFeld vorher = s.z().BuchstabenFeld;
+
+        s.p->fenster->Befehle().Ausschneiden->trigger();
+        QCOMPARE(s.p->meldungen.size(), 1);
+        QVERIFY(s.p->meldungen[0].startsWith(QStringLiteral("Datei \"")));
+        QVERIFY(s.z().BuchstabenFeld == vorher);
+        QCOMPARE(ablage->text(), QStringLiteral("von draussen"));
+
+        s.z().akt_Spalte = 20;
+        s.p->fenster->Befehle().Einfuegen->trigger();
+        QCOMPARE(s.p->meldungen.size(), 2);
+        QVERIFY(s.p->meldungen[1].startsWith(QStringLiteral("Datei \"")));
+        QVERIFY(s.z().BuchstabenFeld == vorher);
+        QCOMPARE(s.z().akt_Spalte, 20);
+        QCOMPARE(s.p->finde<QLabel>("Zeichenpanel")->text(), QStringLiteral("Zeichen 9 von 3840"));
+    }
+
+    // A restored interim save shows its own count at once.
+    void wiederhergestellteZahlSofortGezeigt() {
+        Sicherungsprobe s;
+        s.tippen(QStringLiteral("Hallo"));
+        s.p->fenster->SpeichertimerTimer();
+        s.tippen(QStringLiteral(" Welt und mehr"));
+        QCOMPARE(s.p->finde<QLabel>("Zeichenpanel")->text(), QStringLiteral("Zeichen 16 von 3840"));
+        TZwischenspeicher_Dialog* dialog = s.p->fenster->Zwischenspeicher_Dialog();
+        dialog->show();
+        dialog->Pfad_Liste->expandAll();
+        for (QTreeWidgetItemIterator it(dialog->Pfad_Liste); *it; ++it) {
+            if ((*it)->childCount() == 0) dialog->Pfad_Liste->setCurrentItem(*it);
+        }
+        dialog->Laden_Button->click();
+        QCOMPARE(s.zeile(0, 6), QStringLiteral("Hallo "));
+        QCOMPARE(s.p->finde<QLabel>("Zeichenpanel")->text(), QStringLiteral("Zeichen 5 von 3840"));
     }
 
     void fehlerbehandlungZeigtDenDialogSofort() {

@@ -137,16 +137,22 @@ TEST(Ueberschlag, BleibtUeberDemZeichenUndNimmtDenNiedrigstenFreienEintrag) {
     EXPECT_EQ(z.XFeld[1], (XBuchstabe{u'-', 0, 0, 4, 2})) << "a freed entry is taken again";
 }
 
-TEST(Ueberschlag, EineVolleListeErsetztIhrenLetztenEintrag) {
+// A full list grows: no overstrike already typed is lost, on this page or another.
+TEST(Ueberschlag, EineVolleListeWaechst) {
     Zustand z = Standardzustand();
-    Schreibe(z, 0, 0, "a");
+    z.Seitenanzahl = 2;
+    z.BuchstabenFeld.neu(2 * 65, 61);
+    z.akt_Seite = 2;
+    Schreibe(z, 65, 0, "a");
     for (std::size_t i = 1; i < z.XFeld.size(); ++i) z.XFeld[i] = {u'o', 0, 9, 9, 1};
+    const std::vector<XBuchstabe> vorher = z.XFeld;
     Rekorder r(z);
     FormKeyPress(z, r, u'X', 0);
-    ASSERT_EQ(z.XFeld.size(), 500u);
-    EXPECT_EQ(z.XFeld[499], (XBuchstabe{u'X', 0, 0, 0, 1}));
-    EXPECT_EQ(z.XFeld[498].Zeichen, u'o');
-    EXPECT_TRUE(z.XFeld[0].frei());
+    ASSERT_EQ(z.XFeld.size(), 1000u);
+    EXPECT_TRUE(std::equal(vorher.begin(), vorher.end(), z.XFeld.begin()));
+    EXPECT_EQ(z.XFeld[500], (XBuchstabe{u'X', 0, 0, 0, 2}));
+    EXPECT_TRUE(std::all_of(z.XFeld.begin() + 501, z.XFeld.end(),
+                            [](const XBuchstabe& x) { return x == XBuchstabe{}; }));
 }
 
 TEST(Ueberschlag, EinLeerzeichenAufEinemZeichenHinterlaesstNichts) {
@@ -156,7 +162,7 @@ TEST(Ueberschlag, EinLeerzeichenAufEinemZeichenHinterlaesstNichts) {
     const std::vector<XBuchstabe> vorher = z.XFeld;
     Rekorder r(z);
     FormKeyPress(z, r, u' ', 0);
-    EXPECT_EQ(z.XFeld, vorher) << "not even the last entry of a full list is overwritten";
+    EXPECT_EQ(z.XFeld, vorher) << "a full list neither grows nor loses an entry";
     EXPECT_EQ(z.BuchstabenFeld(0, 0).Zeichen, u'a');
     EXPECT_EQ(z.akt_Spalte, 1);
 }

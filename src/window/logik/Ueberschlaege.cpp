@@ -13,9 +13,16 @@ bool auf_Zelle(const XBuchstabe& x, int seite, int zeile, int spalte) {
 
 void Ueberschlag_eintragen(Zustand& z, const XBuchstabe& x) {
     if (z.XFeld.size() < 2) z.XFeld.resize(XFeld_max);
-    const auto frei = std::find_if(z.XFeld.begin() + 1, z.XFeld.end(),
-                                   [](const XBuchstabe& e) { return e.frei(); });
-    *(frei != z.XFeld.end() ? frei : z.XFeld.end() - 1) = x;
+    auto frei = std::find_if(z.XFeld.begin() + 1, z.XFeld.end(),
+                             [](const XBuchstabe& e) { return e.frei(); });
+    if (frei == z.XFeld.end()) {
+        // A full list grows: replacing an entry would take a character from its place, perhaps
+        // on another page.
+        const std::size_t bisher = z.XFeld.size();
+        z.XFeld.resize(bisher + XFeld_max);
+        frei = z.XFeld.begin() + static_cast<std::ptrdiff_t>(bisher);
+    }
+    *frei = x;
 }
 
 void Ueberschlaege_freigeben(Zustand& z, int seite, int zeile, int spalte) {

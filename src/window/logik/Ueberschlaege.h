@@ -5,9 +5,9 @@
 
 #include "model/Zustand.h"
 
-// Puts an overstruck character into the free entry with the lowest index from 1 on, or into the
-// last entry when none is free; index 0 is never used. A list with no entry beyond index 0 (a file
-// may bring one) is first given XFeld_max entries, so the stroke is kept.
+// Puts an overstruck character into the free entry with the lowest index from 1 on; index 0 is
+// never used. A full list first grows by XFeld_max free entries, and a list with no entry beyond
+// index 0 (a file may bring one) is first given XFeld_max entries, so every stroke is kept.
 void Ueberschlag_eintragen(Zustand& z, const XBuchstabe& x);
 
 // Frees (character to blank) every entry on the cell.
