@@ -54,25 +54,35 @@ class BlattBildschirmTest : public QObject {
         auto* blatt = p.finde<Schreibflaeche>("Schreibflaeche");
         const QImage& bild = blatt->Bild();
         QCOMPARE(bild.devicePixelRatio(), 2.0);
-        const QImage gezeigt = Gezeigt(p);
-        QCOMPARE(gezeigt.size(), p.fenster->size() * 2);
         const QPoint versatz = blatt->mapTo(p.fenster.get(), QPoint(0, 0));
         const QRegion flaeche = Blattflaeche(p);
         QVERIFY(flaeche.boundingRect().height() > 100);
+        // The screen gets the window in pieces (a keystroke repaints a few cells): the window is
+        // grabbed in tiles of odd sizes at odd places, and each compared with the picture.
+        const QRect rahmen = flaeche.boundingRect();
         int verglichen = 0;
-        for (const QRect& r : flaeche) {
-            for (int y = 2 * r.top(); y <= 2 * r.bottom() + 1; ++y) {
-                for (int x = 2 * r.left(); x <= 2 * r.right() + 1; ++x) {
-                    const QRgb soll = Punktfarbe(bild, x - 2 * versatz.x(), y - 2 * versatz.y());
-                    if (Punktfarbe(gezeigt, x, y) != soll) {
-                        QFAIL(qPrintable(QStringLiteral("device pixel %1, %2 of the window shows "
-                                                        "%3, the picture %4")
-                                             .arg(x)
-                                             .arg(y)
-                                             .arg(Punktfarbe(gezeigt, x, y), 6, 16)
-                                             .arg(soll, 6, 16)));
+        for (int oben = rahmen.top(); oben <= rahmen.bottom(); oben += 83) {
+            for (int links = rahmen.left(); links <= rahmen.right(); links += 97) {
+                const QRect kachel(links, oben, 97, 83);
+                const QImage gezeigt = p.fenster->grab(kachel).toImage();
+                QCOMPARE(gezeigt.size(), kachel.size() * 2);
+                for (int y = 0; y < gezeigt.height(); ++y) {
+                    for (int x = 0; x < gezeigt.width(); ++x) {
+                        const QPoint fensterpunkt(links + x / 2, oben + y / 2);
+                        if (!flaeche.contains(fensterpunkt)) continue;
+                        const QRgb soll = Punktfarbe(bild, 2 * (links - versatz.x()) + x,
+                                                     2 * (oben - versatz.y()) + y);
+                        if (Punktfarbe(gezeigt, x, y) != soll) {
+                            QFAIL(qPrintable(
+                                QStringLiteral("device pixel %1, %2 of the window shows %3, the "
+                                               "picture %4")
+                                    .arg(2 * links + x)
+                                    .arg(2 * oben + y)
+                                    .arg(Punktfarbe(gezeigt, x, y), 6, 16)
+                                    .arg(soll, 6, 16)));
+                        }
+                        ++verglichen;
                     }
-                    ++verglichen;
                 }
             }
         }
