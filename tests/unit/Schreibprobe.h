@@ -25,7 +25,7 @@ struct Schritt {
     std::uint32_t wert = 0;
 };
 
-// The page a sequence starts on, picked by `wahl`: small pages of 1 to 9 columns and 1 to 7 lines
+// The page a sequence starts on, picked by `wahl`: small pages of 2 to 10 columns and 2 to 8 lines
 // (where the line's ends meet the wrap, tabs and paste all the time), the standard page and the
 // largest page of the template editor.
 Zustand Probenseite(std::uint32_t wahl);
