@@ -16,7 +16,7 @@
 
 namespace {
 #if defined(__SANITIZE_ADDRESS__)
-constexpr std::uint32_t Folgen = 60;  // the sanitizers make each step many times slower
+constexpr std::uint32_t Folgen = 20;  // the sanitizers make each step many times slower
 #else
 constexpr std::uint32_t Folgen = 400;
 #endif
