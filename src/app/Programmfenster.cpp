@@ -1,7 +1,9 @@
 #include "Programmfenster.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <cstdio>
+
+#include "app/Signalende.h"
 
 Programmfenster::Programmfenster(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen)
     : Assistent(z, ton, quellen),
@@ -19,6 +21,8 @@ Programmfenster::Programmfenster(Zustand& z, Soundausgabe& ton, const Ordnerquel
 }
 
 void Programmfenster::Ohne_Fragen_beenden() {
+    if (beendet_) return;
+    beendet_ = true;
     const bool dokument_offen = Tastrolix.isVisible();
     // Whatever was typed since the last interim save goes into one more, which the next start
     // offers to restore.
@@ -30,4 +34,28 @@ void Programmfenster::Ohne_Fragen_beenden() {
     Assistent.Ohne_Fragen_beenden(dokument_offen);
     // Leaves every event loop, a message box's too; the windows go with the program.
     QCoreApplication::exit(0);
+}
+
+int Programm_ausfuehren(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen) {
+    Signalende signale;
+    Programmfenster* fenster = nullptr;
+    QObject::connect(&signale, &Signalende::Ende_angefordert, [&fenster] {
+        if (fenster) {
+            fenster->Ohne_Fragen_beenden();
+        } else {
+            // The windows are still being made: every loop that runs meanwhile ends at once, and
+            // the end follows as soon as they are there.
+            QCoreApplication::exit(0);
+        }
+    });
+    Programmfenster f(z, ton, quellen);
+    fenster = &f;
+    if (!Ende_verlangt()) f.Assistent.show();
+    // A signal while the windows were made, or while a message of the start was on screen: that
+    // message's loop has ended, but the main loop would start afresh and never hear of it.
+    if (Ende_verlangt()) {
+        f.Ohne_Fragen_beenden();
+        return 0;
+    }
+    return QApplication::exec();
 }

@@ -24,5 +24,14 @@ struct Programmfenster {
     // for nobody may be there to answer. The settings and the tree position are written as at a
     // normal end; with a document open, one more interim save is taken, and the interim saves stay
     // for the next start to offer.
+    // Called again, it does nothing.
     void Ohne_Fragen_beenden();
+
+  private:
+    bool beendet_ = false;
 };
+
+// The run with windows: makes them, shows the assistant and runs the event loop until the
+// assistant closes or a signal ends the run (Signalende), whatever is on screen at that moment,
+// a message of the start included. The exit status.
+int Programm_ausfuehren(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen);

@@ -1,17 +1,31 @@
 #pragma once
 // The program ends in order when it is asked to from outside: SIGTERM (a desktop's logout,
-// `kill`), SIGINT (Ctrl+C in a terminal) and SIGHUP (its terminal went away). The signal handler
-// only writes one byte into a socket; the event loop reads it and emits Ende_angefordert, so
-// that the ending runs as any other event, never inside the handler.
+// `kill`), SIGINT (Ctrl+C in a terminal) and SIGHUP (its terminal went away).
+//
+// Signale_abfangen, the first thing main does, takes the three signals for the whole run, so that
+// none of them can end the program by its default action halfway through a start. The handler
+// only notes the signal and writes one byte into a socket. Work that runs without an event loop
+// (the command line's conversions) asks Ende_verlangt between its steps; the windows read the
+// socket through a Signalende object, which emits Ende_angefordert from the event loop, so that
+// the ending runs as any other event, never inside the handler. A signal that came before the
+// object existed is waiting in the socket and is reported as soon as an event loop runs.
 
 #include <QObject>
 
 class QSocketNotifier;
 
+// Takes SIGTERM, SIGINT and SIGHUP from now on; calling it again changes nothing.
+void Signale_abfangen();
+
+// Whether one of the three signals has arrived since Signale_abfangen.
+bool Ende_verlangt();
+
 class Signalende : public QObject {
     Q_OBJECT
   public:
-    // Takes the three signals for as long as the object lives (one object at a time).
+    // Reports the signals for as long as the object lives (one object at a time); takes them
+    // first if that has not happened yet. Afterwards the signals end the program by their default
+    // action again.
     explicit Signalende(QObject* parent = nullptr);
     ~Signalende() override;
 

@@ -1,4 +1,5 @@
-// PC-Tastrolix: a mechanical typewriter on the desktop.
+// PC-Tastrolix: a mechanical typewriter on the desktop. The program proper, which the program
+// file (Starter.cpp) loads once it has blocked the signals that end a run.
 
 #include <QApplication>
 
@@ -9,7 +10,9 @@
 #include "model/Zustand.h"
 #include "sound/Soundspieler.h"
 
-int main(int argc, char* argv[]) {
+extern "C" __attribute__((visibility("default"))) int Tastrolix_ausfuehren(int argc, char* argv[]) {
+    // Before anything is read or written: a signal during the start ends it in order too.
+    Signale_abfangen();
     Bildschirm_fuer_Befehlszeile(argc);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("PC-Tastrolix"));
@@ -21,11 +24,6 @@ int main(int argc, char* argv[]) {
 
     Zustand z;
     Soundspieler ton;
-    Programmfenster fenster(z, ton,
-                            Ordnerquellen_des_Systems(QCoreApplication::applicationDirPath()));
-    Signalende signale;
-    QObject::connect(&signale, &Signalende::Ende_angefordert, &fenster.Assistent,
-                     [&fenster] { fenster.Ohne_Fragen_beenden(); });
-    fenster.Assistent.show();
-    return QApplication::exec();
+    return Programm_ausfuehren(z, ton,
+                               Ordnerquellen_des_Systems(QCoreApplication::applicationDirPath()));
 }

@@ -101,7 +101,7 @@ Aktionen Aktionen_anlegen(QWidget* f) {
     a.seitelschen1->setToolTip(a.seitelschen1->statusTip());
     a.Seitenanfang1 = Eintrag(f, "Seitenanfang1", "Seitenanfang");
     // Home, End and Tab belong to the window's own key handling, which sees them before any
-    // shortcut; the items only show the keys.
+    // shortcut; the items show the keys and do the same when chosen with the mouse.
     a.Zeilenanfang1 = Eintrag(f, "Zeilenanfang1", "Zeilenanfang", QKeySequence(Qt::Key_Home));
     a.Zeilenende1 = Eintrag(f, "Zeilenende1", "Zeilenende", QKeySequence(Qt::Key_End));
     a.Tab1 = Eintrag(f, "Tab1", "Tab", QKeySequence(Qt::Key_Tab));
@@ -120,6 +120,11 @@ Aktionen Aktionen_anlegen(QWidget* f) {
     a.BearbeitenMarkierungFormatieren =
         Eintrag(f, "Markierungformatieren1", "Markierung formatieren");
     a.BearbeitenMarkierungLoeschen = Eintrag(f, "Markierungloeschen1", "Markierung löschen");
+    // Like their buttons, they wait for a mark.
+    for (QAction* eintrag : {a.BearbeitenMarkierungAusschalten, a.BearbeitenMarkierungFormatieren,
+                             a.BearbeitenMarkierungLoeschen}) {
+        eintrag->setEnabled(false);
+    }
     return a;
 }
 

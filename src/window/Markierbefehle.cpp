@@ -102,6 +102,13 @@ void Markierbefehle::Markieren_verbinden() {
                                  std::pair{b_.Markierung_loeschen, a_.aMarkierung_loeschen}}) {
         connect(knopf, &QToolButton::clicked, aktion, &QAction::trigger);
     }
+    // The same three commands in the menu "Bearbeiten".
+    for (auto [eintrag, aktion] :
+         {std::pair{a_.BearbeitenMarkierungAusschalten, a_.aMarkierung_ausschalten},
+          std::pair{a_.BearbeitenMarkierungFormatieren, a_.aMarkierung_formatieren},
+          std::pair{a_.BearbeitenMarkierungLoeschen, a_.aMarkierung_loeschen}}) {
+        connect(eintrag, &QAction::triggered, aktion, &QAction::trigger);
+    }
 }
 
 void Markierbefehle::Zwischenablage_verbinden() {

@@ -149,6 +149,9 @@ void TTastrolix::Befehle_verbinden() {
     befehl(a_.Zeilenanfang1, Zeilenanfang1Click);
     befehl(a_.Zeilenende1, Zeilenende1Click);
     befehl(a_.Seitenanfang1, Seitenanfang1Click);
+    // The key itself reaches the window's own key handling first; the entry does the same.
+    connect(a_.Tab1, &QAction::triggered, this,
+            [this] { FormShortCut(z_, *this, Taste::Tab, Modifikatoren{}); });
     befehl(a_.Leerzeichen_einfuegen, ::Leerzeichen_einfuegen);
     befehl(a_.Leerzeile_einfuegen, ::Leerzeile_einfuegen);
     befehl(a_.Zeichen_loeschen, ::Zeichen_loeschen);
@@ -285,6 +288,10 @@ void TTastrolix::Markierungsknoepfe_schalten() {
          {b.Markierung_ausschalten, b.Markierung_loeschen, b.Markierung_formatieren,
           b.Kopieren_Button, b.Ausschneiden_Button}) {
         knopf->setEnabled(markiert);
+    }
+    for (QAction* eintrag : {a_.BearbeitenMarkierungAusschalten, a_.BearbeitenMarkierungFormatieren,
+                             a_.BearbeitenMarkierungLoeschen}) {
+        eintrag->setEnabled(markiert);
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -24,6 +25,35 @@ struct Soundrecorder : Soundausgabe {
         wegstufen.push_back(wegstufe);
     }
 };
+
+// Counts the events of one type that reach the objects it is installed on.
+struct Ereigniszaehler : QObject {
+    explicit Ereigniszaehler(QEvent::Type art) : art_(art) {}
+    int anzahl = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        anzahl += e->type() == art_;
+        return false;
+    }
+
+  private:
+    QEvent::Type art_;
+};
+
+// Waits until the sheet is on screen and drawn: shown again once the window's size has settled,
+// with no redraw waiting.
+inline void Blatt_abwarten(const QWidget& fenster) {
+    const auto* blatt = fenster.findChild<QWidget*>(QStringLiteral("Schreibflaeche"));
+    const auto ruhig = [&fenster](const char* name) {
+        return !fenster.findChild<QTimer*>(QLatin1String(name))->isActive();
+    };
+    const bool bereit = QTest::qWaitFor(
+        [&] {
+            return blatt->isVisible() && ruhig("Groessentimer") && ruhig("Anzeigetimer") &&
+                   ruhig("Starttimer");
+        },
+        20000);
+    if (!bereit) qFatal("the sheet did not come back");
+}
 
 // A typewriter window shown with a new standard page (or the job `vorbereiten` sets up); the
 // background panel is 1120 pixels wide. Message boxes are recorded and answered with `antwort`.
@@ -47,7 +77,7 @@ struct Fensterprobe {
         };
         fenster->resize(1120, 900);
         fenster->show();
-        QTest::qWait(400);  // the sheet comes back once the size has settled
+        Blatt_abwarten(*fenster);
     }
 
     template <typename T>

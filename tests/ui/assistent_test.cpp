@@ -27,6 +27,7 @@
 #include "assistant/TEinstellungsseite.h"
 #include "storage/logik/Einstellungen.h"
 #include "storage/logik/Vorlage.h"
+#include "storage/logik/Zwischenspeicher.h"
 
 namespace {
 // The starter tree this repository ships for the installation.
@@ -367,7 +368,8 @@ class AssistentTest : public QObject {
         Assistentprobe p;
         p.fenster->close();
         p.fenster.reset();
-        QVERIFY(QDir().mkpath(p.z.Temppfad));  // as a crash leaves it
+        // As a crash with a document open leaves it: an interim save in the Temp folder.
+        QVERIFY(!Zwischenspeicher_schreiben(p.z, QDateTime(QDate(2013, 1, 31), QTime(14, 10, 9))));
         p.z = Zustand{};
         p.starten();
         auto* panel = p.finde<QPushButton>("btFehlerbehebung");

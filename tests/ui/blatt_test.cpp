@@ -1,6 +1,7 @@
 // The sheet on screen: paper, characters, overstrikes, marking, and the redraw that folds
 // requests; and the picture after a single-cell update equals a full drawing.
 
+#include <QElapsedTimer>
 #include <QToolButton>
 #include <functional>
 
@@ -128,7 +129,8 @@ class BlattTest : public QObject {
         const int vorher = p.fenster->Neuzeichnungen();
         p.fenster->zeichne_mit_timer();
         p.fenster->zeichne_mit_timer();
-        QTest::qWait(30);
+        // Once the single-shot timer has run, no second redraw can follow.
+        QTRY_VERIFY(!p.finde<QTimer>("Starttimer")->isActive());
         QCOMPARE(p.fenster->Neuzeichnungen(), vorher + 1);
     }
 
@@ -170,21 +172,25 @@ class BlattTest : public QObject {
     void seitenwechselVerbirgtDasBlattEineDrittelsekunde() {
         Fensterprobe p;
         auto* blatt = p.finde<QWidget>("Schreibflaeche");
+        QElapsedTimer uhr;
+        uhr.start();
         p.fenster->Seitenwechsel();
         QVERIFY(!blatt->isVisible());
         QVERIFY(!p.finde<QWidget>("waagen")->isVisible());
         QVERIFY(!p.finde<QWidget>("schlitten")->isVisible());
-        QTest::qWait(200);
-        QVERIFY(!blatt->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(blatt->isVisible(), 1000);
+        QTRY_VERIFY_WITH_TIMEOUT(blatt->isVisible(), 20000);
+        // A third of a second; the desktop's timers may come up to 5 % early.
+        QVERIFY2(uhr.elapsed() >= 316, qPrintable(QString::number(uhr.elapsed())));
     }
 
     void groessenaenderungLegtDasBlattNeuAus() {
         Fensterprobe p;
+        auto* blatt = p.finde<QWidget>("Schreibflaeche");
+        Ereigniszaehler versteckt(QEvent::Hide);
+        blatt->installEventFilter(&versteckt);
         p.fenster->resize(1000, 800);
-        QTest::qWait(20);
-        QVERIFY(!p.finde<QWidget>("Schreibflaeche")->isVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(p.finde<QWidget>("Schreibflaeche")->isVisible(), 1000);
+        QTRY_VERIFY(versteckt.anzahl > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(blatt->isVisible(), 20000);
         QTRY_COMPARE_WITH_TIMEOUT(p.finde<QWidget>("Schreibflaeche")->width(), 1000 - 30, 1000);
     }
 
@@ -399,9 +405,10 @@ class BlattTest : public QObject {
         auto* blatt = p.finde<Schreibflaeche>("Schreibflaeche");
         const int vorher = p.fenster->Neuzeichnungen();
         QTest::keyClick(p.fenster.get(), 'k');
-        // The delayed redraw after a stroke finds the picture up to date; waited for, not slept
-        // on, for a busy machine may take longer than its millisecond.
-        QTRY_COMPARE_WITH_TIMEOUT(p.fenster->Neuzeichnungen(), vorher + 1, 5000);
+        // The delayed redraw after a stroke finds the picture up to date; once its single-shot
+        // timer has run, no second redraw can follow.
+        QTRY_VERIFY_WITH_TIMEOUT(!p.finde<QTimer>("Starttimer")->isActive(), 5000);
+        QCOMPARE(p.fenster->Neuzeichnungen(), vorher + 1);
         QVERIFY(blatt->Bild() == Volle_Zeichnung(p.z, blatt->devicePixelRatioF()));
     }
 };

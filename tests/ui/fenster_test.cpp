@@ -264,13 +264,7 @@ class FensterTest : public QObject {
     // it.
     void statusfelderLegenDasFensterNichtNeuAus() {
         Fensterprobe p;
-        struct Layoutzaehler : QObject {
-            int anzahl = 0;
-            bool eventFilter(QObject*, QEvent* e) override {
-                anzahl += e->type() == QEvent::LayoutRequest;
-                return false;
-            }
-        } zaehler;
+        Ereigniszaehler zaehler(QEvent::LayoutRequest);
         for (QWidget* w : {static_cast<QWidget*>(p.fenster.get()), p.fenster->centralWidget(),
                            p.finde<QWidget>("StatusPanel")}) {
             w->installEventFilter(&zaehler);

@@ -97,6 +97,46 @@ class SignalendeTest : public QObject {
         QCOMPARE(QChar(gesichert.BuchstabenFeld(0, 4).Zeichen), QChar(u'o'));
     }
 
+    // The whole run as main() makes it, with a signal that comes before the windows are there,
+    // and one that comes while a message of the start is on screen (the standard template is a
+    // folder, so the start cannot read it): the run ends with status 0 and the settings written,
+    // and the main loop never starts afresh.
+    void einSignalBeendetDenStartInJedemAugenblick() {
+        for (const bool vor_den_Fenstern : {false, true}) {
+            QTemporaryDir heim;
+            const QString vorlagen = heim.path() + "/PC-Tastrolix/Vorlagen";
+            QVERIFY(QDir().mkpath(vorlagen + "/A4 Standard.qxv"));
+            Zustand z;
+            Soundrecorder ton;
+            Signale_abfangen();
+            if (vor_den_Fenstern) std::raise(SIGTERM);
+            bool gemeldet = false;
+            QTimer waechter;
+            QObject::connect(&waechter, &QTimer::timeout, [&gemeldet] {
+                if (!gemeldet && QApplication::activeModalWidget()) {
+                    gemeldet = true;
+                    std::raise(SIGTERM);
+                }
+            });
+            waechter.start(5);
+            // Ends a run that would otherwise go on for ever.
+            QTimer notbremse;
+            notbremse.setSingleShot(true);
+            QObject::connect(&notbremse, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+            notbremse.start(10000);
+            const int status = Programm_ausfuehren(
+                z, ton, Ordnerquellen{heim.path(), {QStringLiteral(TASTROLIX_STARTERBAUM)}});
+            QCOMPARE(status, 0);
+            QCOMPARE(gemeldet, !vor_den_Fenstern);
+            QVERIFY(QFileInfo::exists(vorlagen + "/Einstellungen.ini"));
+            QVERIFY(!QFileInfo::exists(heim.path() + "/PC-Tastrolix/Temp"));
+            // The end asked every event loop to stop, also those still to come; the next one
+            // the test runs starts afresh, as only the main loop does.
+            QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+            QCoreApplication::exec();
+        }
+    }
+
     // The sound library would take SIGINT and SIGTERM for an event queue nobody reads.
     void derTonspielerNimmtKeineSignale() {
         for (int signal : {SIGTERM, SIGINT}) std::signal(signal, SIG_DFL);
@@ -121,8 +161,9 @@ class SignalendeTest : public QObject {
         QVERIFY(programm.waitForStarted());
         // The settings are read and the folders made before the window shows: then it runs.
         const QString baum = heim.path() + "/Documents/PC-Tastrolix";
+        // The signals are taken before anything is written: the moment the template appears
+        // is as good as any other.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(baum + "/Vorlagen/A4 Standard.qxv"), 10000);
-        QTest::qWait(300);
         ::kill(static_cast<pid_t>(programm.processId()), SIGTERM);
         QVERIFY2(programm.waitForFinished(10000), "the program is still running");
         QCOMPARE(programm.exitStatus(), QProcess::NormalExit);

@@ -62,17 +62,22 @@ TEST(Wortsprung, NachLinksUndNachRechts) {
     }
 }
 
-TEST(Menue, ZeilenanfangZeilenendeSeitenanfangOhneTonUndOhneStatus) {
+TEST(Menue, ZeilenanfangZeilenendeSeitenanfangOhneTonMitNeuerStatuszeile) {
     struct Fall {
         const char* name;
         void (*befehl)(Zustand&, Rueckmeldung&);
         int zeile, spalte;
         Protokoll protokoll;
     };
+    const Protokoll gleiche_zeile{"UpdateStatusPanel", "bewegeschlitten"};
     const Fall faelle[] = {
-        {"Zeilenanfang", Zeilenanfang1Click, 9, 0, {"bewegeschlitten"}},
-        {"Zeilenende", Zeilenende1Click, 9, 60, {"bewegeschlitten"}},
-        {"Seitenanfang", Seitenanfang1Click, 1, 1, {"bewegeschlitten", "zeichne_mit_timer"}},
+        {"Zeilenanfang", Zeilenanfang1Click, 9, 0, gleiche_zeile},
+        {"Zeilenende", Zeilenende1Click, 9, 60, gleiche_zeile},
+        {"Seitenanfang",
+         Seitenanfang1Click,
+         1,
+         1,
+         {"UpdateStatusPanel", "bewegeschlitten", "zeichne_mit_timer"}},
     };
     for (const Fall& f : faelle) {
         Zustand z = Standardzustand();
@@ -83,7 +88,13 @@ TEST(Menue, ZeilenanfangZeilenendeSeitenanfangOhneTonUndOhneStatus) {
         EXPECT_EQ(z.akt_Zeile, f.zeile) << f.name;
         EXPECT_EQ(z.akt_Spalte, f.spalte) << f.name;
         EXPECT_EQ(r.Protokoll, f.protokoll) << f.name;
-        EXPECT_FALSE(z.Anzeige_Spalte || z.Anzeige_Zeile) << f.name;
+        // The status line shows the new place at once, not the column before the jump.
+        ASSERT_EQ(r.Status.size(), 1u) << f.name;
+        EXPECT_EQ(r.Status[0].Spalte, QStringLiteral("Spalte %1 von 61").arg(f.spalte + 1))
+            << f.name;
+        if (f.zeile != 9) {
+            EXPECT_EQ(r.Status[0].Zeile, QStringLiteral("Zeilen %1 von 65").arg(f.zeile + 1));
+        }
     }
 }
 

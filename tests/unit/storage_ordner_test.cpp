@@ -96,6 +96,34 @@ TEST_F(Heimordner, EinVorgefundenerTempordnerMeldetEinUnsauberesEnde) {
     EXPECT_EQ(Lesen(Pfad("Dokumente/PC-Tastrolix/Temp/Brief/Brief.qxt")), "Zwischenstand");
 }
 
+// A start cut short leaves its Temp folder behind without any interim save: nothing to restore,
+// so no unclean end is offered.
+TEST_F(Heimordner, EinTempordnerOhneZwischenspeicherungIstKeinUnsauberesEnde) {
+    const struct {
+        const char* datei;  // relative to Temp; empty: the folder alone
+        bool unsauber;
+    } faelle[] = {
+        {"", false},
+        {"Brief", false},
+        {"Brief/Notiz.txt", false},
+        {"Brief/ALT.QXT", false},  // the restore dialog does not list it either
+        {"Ungespeichert/2013-01-31 14-10-09 _Zwischenspeichern.qxt", true},
+    };
+    for (const auto& f : faelle) {
+        const QString temp = Pfad("Dokumente/PC-Tastrolix/Temp");
+        ASSERT_TRUE(ClearDir(temp) || QFileInfo(temp).isDir());
+        const QString datei = QString::fromUtf8(f.datei);
+        if (datei.contains(u'.')) {
+            Schreiben(temp + u'/' + datei, "x");
+        } else {
+            QDir().mkpath(temp + u'/' + datei);
+        }
+        Zustand z;
+        EXPECT_EQ(OrdnerPfadeFestlegen(z, Quellen()).Temp_vorgefunden, f.unsauber) << f.datei;
+        EXPECT_TRUE(QFileInfo(z.Temppfad).isDir()) << f.datei;
+    }
+}
+
 TEST_F(Heimordner, OhneDokumentenordnerKommtDieMeldungUndDiePfadeBleiben) {
     Schreiben(Pfad("eine Datei"), "x");
     for (const QString& dokumente : {QString(), Pfad("eine Datei/Dokumente")}) {
@@ -293,8 +321,10 @@ TEST_F(Heimordner, EinstellungenUndBaumpositionUeberlebenEinenLaufNichtAberEinUn
     EXPECT_EQ(zweiter.Treeposition, "Meine Dokumente");
     EXPECT_EQ(zweiter.Speicherintervall, 300000) << "a stored 0 comes back as 300000";
 
-    // The second run ends without Speicher_beenden and with other settings in memory.
+    // The second run ends without Speicher_beenden, with a document open and other settings in
+    // memory.
     zweiter.Sound_an = true;
+    Schreiben(zweiter.Temppfad + "/Ungespeichert/2013-01-31 14-10-09 _Zwischenspeichern.qxt", "x");
     ASSERT_TRUE(DelDir(zweiter.Vorlagenpfad + "/A4 Standard.qxv"));
     Zustand dritter;
     s = Speicher_starten(dritter, Quellen());

@@ -1,6 +1,7 @@
 #include "Ordner.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -22,6 +23,18 @@ QString Basis_von(const Ordnerquellen& q) {
     QString basis = QDir::cleanPath(q.Dokumente);
     if (!basis.endsWith(u'/')) basis += u'/';
     return basis;
+}
+
+// Whether the Temp folder holds an interim save ("*.qxt", letter case counting, as the restore
+// dialog lists them). Only then did the last run end with a document open and something to
+// restore: a start cut short leaves an empty Temp folder behind, which means nothing.
+bool Zwischenspeicher_darin(const QString& temppfad) {
+    QDirIterator suche(temppfad, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (suche.hasNext()) {
+        if (suche.next().endsWith(QStringLiteral(".qxt"))) return true;
+    }
+    return false;
 }
 
 bool Datei_kopieren(const QString& quelle, const QString& ziel) {
@@ -88,7 +101,8 @@ Ordnerstart OrdnerPfadeFestlegen(Zustand& z, const Ordnerquellen& q) {
     }
     Pfade_setzen(z, basis);
     // Looked at before the copy, so that only a folder left by the program itself counts.
-    ergebnis.Temp_vorgefunden = QFileInfo(z.Temppfad).isDir();
+    const bool temp_da = QFileInfo(z.Temppfad).isDir();
+    ergebnis.Temp_vorgefunden = temp_da && Zwischenspeicher_darin(z.Temppfad);
     for (const QString& benutzerdateien : q.Benutzerdateien) {
         if (QFileInfo(benutzerdateien).isDir()) {
             CopyDir(benutzerdateien, basis);  // what could not be copied is simply missing
@@ -97,7 +111,7 @@ Ordnerstart OrdnerPfadeFestlegen(Zustand& z, const Ordnerquellen& q) {
     }
     QDir().mkpath(z.Dokumentenpfad);
     QDir().mkpath(z.Vorlagenpfad);
-    if (!ergebnis.Temp_vorgefunden) QDir().mkpath(z.Temppfad);
+    if (!temp_da) QDir().mkpath(z.Temppfad);
     return ergebnis;
 }
 

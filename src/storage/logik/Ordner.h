@@ -2,8 +2,9 @@
 // The program's folder tree under the user's documents folder:
 //   PC-Tastrolix/Dokumente  documents (".qxt"), in folders of the user's choosing
 //   PC-Tastrolix/Vorlagen   templates (".qxv"), "Einstellungen.ini", "Position.ini"
-//   PC-Tastrolix/Temp       interim saves; deleted at a normal end, so finding it at start
-//                           means that the previous run did not end normally
+//   PC-Tastrolix/Temp       interim saves; deleted at a normal end, so finding interim saves
+//                           in it at start means that the previous run ended with a document
+//                           open and did not end normally
 // and the three file operations the storage and the assistant use on it.
 
 #include <QString>
@@ -44,16 +45,18 @@ QString Meldung_Dokumentenordner();
 struct Ordnerstart {
     // The documents-folder message, when the documents folder cannot be had or made.
     std::optional<QString> Meldung;
-    // The Temp folder was there already: the previous run did not end normally, and its
-    // interim saves can be restored ("Fehlerbehandlung").
+    // The Temp folder was there already with interim saves in it: the previous run did not end
+    // normally while a document was open, and its interim saves can be restored
+    // ("Fehlerbehandlung"). A Temp folder without any is a start cut short and means nothing.
     bool Temp_vorgefunden = false;
 };
 
 // Sets Basispfad (with a trailing "/"), Dokumentenpfad, Vorlagenpfad and Temppfad, copies the
 // installation's "UserFiles/PC-Tastrolix" over the user's tree (files of the same name are
 // replaced), creates the document and template folders, and creates Temppfad unless it was
-// there already. Without a documents folder Basispfad is empty and the other paths stay as
-// they were.
+// there already. Every file is written whole or not at all and the copy is made afresh at every
+// start, so a start cut short at any moment is completed by the next one. Without a documents
+// folder Basispfad is empty and the other paths stay as they were.
 [[nodiscard]] Ordnerstart OrdnerPfadeFestlegen(Zustand& z, const Ordnerquellen& q);
 
 // Creates whichever of the three folders is missing (setting the paths first when one of them is

@@ -43,19 +43,27 @@ void aWortanfangExecute(Zustand& z, Rueckmeldung& r) {
     Sprung_beenden(z, r, c);
 }
 
+// The menu's jumps are silent, but the status line shows where the carriage now stands, as after
+// every other cursor command.
 void Zeilenanfang1Click(Zustand& z, Rueckmeldung& r) {
     z.akt_Spalte = 0;
+    z.Anzeige_Spalte = true;
+    r.UpdateStatusPanel();
     r.bewegeschlitten();
 }
 
 void Zeilenende1Click(Zustand& z, Rueckmeldung& r) {
     z.akt_Spalte = z.Spalten_max;
+    z.Anzeige_Spalte = true;
+    r.UpdateStatusPanel();
     r.bewegeschlitten();
 }
 
 void Seitenanfang1Click(Zustand& z, Rueckmeldung& r) {
     z.akt_Zeile = 1;
     z.akt_Spalte = 1;
+    z.Anzeige_Zeile = z.Anzeige_Spalte = true;
+    r.UpdateStatusPanel();
     r.bewegeschlitten();
     r.zeichne_mit_timer();
 }

@@ -12,9 +12,9 @@ void aWortendeExecute(Zustand& z, Rueckmeldung& r);
 // to the first character of the next word, or to the last column.
 void aWortanfangExecute(Zustand& z, Rueckmeldung& r);
 
-// Menu "Zeilenanfang": column 0. No sound; the status line keeps its old column.
+// Menu "Zeilenanfang": column 0. No sound; the status line shows the new column.
 void Zeilenanfang1Click(Zustand& z, Rueckmeldung& r);
-// Menu "Zeilenende": the last column. No sound; the status line keeps its old column.
+// Menu "Zeilenende": the last column. No sound; the status line shows the new column.
 void Zeilenende1Click(Zustand& z, Rueckmeldung& r);
-// Menu "Seitenanfang": line 1, column 1. No sound; the status line keeps its old position.
+// Menu "Seitenanfang": line 1, column 1. No sound; the status line shows the new position.
 void Seitenanfang1Click(Zustand& z, Rueckmeldung& r);

@@ -1,0 +1,66 @@
+// The program file: a small start that loads the program proper (Qt and everything else) only
+// after it has blocked SIGTERM, SIGINT and SIGHUP. Loading the libraries takes longer than
+// anything else before main; a logout or a Ctrl+C in that time would otherwise end the program
+// by the signal's default action. Blocked, the signal waits until the program has its handlers
+// (Signale_abfangen) and then ends it in order.
+//
+// It uses the C library alone, so that it is running within a moment of being started.
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <climits>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+namespace {
+using Programm = int (*)(int, char**);
+
+// The folder of this program file, with a trailing "/"; empty when it cannot be had.
+bool Eigener_Ordner(char (&ordner)[PATH_MAX]) {
+    const ssize_t n = ::readlink("/proc/self/exe", ordner, sizeof ordner - 1);
+    if (n <= 0) return false;
+    ordner[n] = '\0';
+    char* letzter = std::strrchr(ordner, '/');
+    if (!letzter) return false;
+    letzter[1] = '\0';
+    return true;
+}
+
+// The program proper beside this file (a build), then where it is installed.
+void* Programm_laden() {
+    char ordner[PATH_MAX];
+    if (!Eigener_Ordner(ordner)) return nullptr;
+    void* programm = nullptr;
+    for (const char* stelle : {TASTROLIX_PROGRAMMDATEI, TASTROLIX_PROGRAMMDATEI_INSTALLIERT}) {
+        char pfad[PATH_MAX];
+        if (std::snprintf(pfad, sizeof pfad, "%s%s", ordner, stelle) >= PATH_MAX) continue;
+        if (::access(pfad, R_OK) != 0) continue;
+        programm = ::dlopen(pfad, RTLD_NOW | RTLD_LOCAL);
+        if (programm) break;
+        std::fprintf(stderr, "PC-Tastrolix: %s\n", ::dlerror());
+    }
+    return programm;
+}
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    sigset_t ende;
+    sigemptyset(&ende);
+    for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ende, signal);
+    ::sigprocmask(SIG_BLOCK, &ende, nullptr);
+
+    void* programm = Programm_laden();
+    const auto start =
+        programm ? reinterpret_cast<Programm>(::dlsym(programm, "Tastrolix_ausfuehren")) : nullptr;
+    if (!start) {
+        std::fputs(
+            "PC-Tastrolix: Das Programm ist unvollständig installiert; die "
+            "Datei " TASTROLIX_PROGRAMMDATEI " fehlt oder ist beschädigt.\n",
+            stderr);
+        return 2;
+    }
+    return start(argc, argv);
+}
