@@ -69,28 +69,36 @@ def ungestoert(heim):
     SIGTERM. A tree the program made before needs no waiting: the start completes its work
     whenever the signal comes."""
     programm = starten(heim)
-    warten_bis(lambda: gelaufen(programm), programm, "erste Befehle des Programms")
+    bis_gelaufen(programm)
     warten_bis(lambda: os.path.exists(os.path.join(baum(heim), TEMPLATE)), programm, "Start")
     programm.send_signal(signal.SIGTERM)
     ende_abwarten(programm, "ungestörter Start")
 
 
-def gelaufen(programm):
-    """The new program has had 5 ms on the processor: its first instructions have run. A signal
-    that comes before, while the system has yet to give the program any time, ends it by the
-    default action whatever the program does; so the instants count from here. (A start that
-    took the signals only once its libraries were loaded would still be loading then.)"""
+def rechenzeit_ns(programm):
     try:
         with open(f"/proc/{programm.pid}/schedstat") as zeiten:
-            return int(zeiten.read().split()[0]) >= 5_000_000
+            return int(zeiten.read().split()[0])
     except OSError:
-        return False
+        return 0
+
+
+def bis_gelaufen(programm):
+    """Waits until the new program has had 5 ms on the processor since its exec: its first
+    instructions have run. A signal that comes before, while the system has yet to give the
+    program any time, ends it by the default action whatever the program does; so the instants
+    count from here. (A start that took the signals only once its libraries were loaded would
+    still be loading then.) Popen returns once the exec is done; what the processor time counts
+    from then is the new program's."""
+    beim_exec = rechenzeit_ns(programm)
+    warten_bis(lambda: rechenzeit_ns(programm) >= beim_exec + 5_000_000, programm,
+               "erste Befehle des Programms")
 
 
 def abgebrochen(heim, sig, sekunden, was):
     programm = starten(heim)
     if sig != signal.SIGKILL:
-        warten_bis(lambda: gelaufen(programm), programm, "erste Befehle des Programms")
+        bis_gelaufen(programm)
     time.sleep(sekunden)  # the random instant itself, not a wait for anything
     programm.send_signal(sig)
     if sig == signal.SIGKILL:
