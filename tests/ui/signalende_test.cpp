@@ -32,7 +32,8 @@ Zustand Gespeicherte_Einstellungen(const Zustand& z) {
     return gelesen;
 }
 
-// The program's windows on a home folder of their own, tied to the signals as main() ties them.
+// The program's windows on a home folder of their own, tied to the signals as a run ties them
+// (Programm_ausfuehren).
 struct Programm {
     QTemporaryDir heim;
     Zustand z;
