@@ -164,9 +164,9 @@ std::map<QString, Vorbereitung> Vorbereitungen() {
     const Vorbereitung markieren = [](Probe& p) { p.aktion("aMarkieren_Wort")->trigger(); };
     const Vorbereitung zweite_seite = [](Probe& p) { p.aktion("Seite_vor")->trigger(); };
     std::map<QString, Vorbereitung> v;
-    for (const char* name : {"Markierung_ausschalten", "Markierung_loeschen", "Kopieren_Button",
-                             "Ausschneiden_Button", "Markierungausschalten1",
-                             "Markierungloeschen1", "Kopieren", "Ausschneiden"}) {
+    for (const char* name :
+         {"Markierung_ausschalten", "Markierung_loeschen", "Kopieren_Button", "Ausschneiden_Button",
+          "Markierungausschalten1", "Markierungloeschen1", "Kopieren", "Ausschneiden"}) {
         v[QLatin1String(name)] = markieren;
     }
     for (const char* name : {"Markierung_formatieren", "Markierungformatieren1"}) {
