@@ -1,17 +1,40 @@
 #include "Schreibflaeche.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <algorithm>
 #include <cmath>
 
+#include "Blattzugang.h"
 #include "model/Dokument.h"
 #include "model/Zustand.h"
+#include "window/logik/Seitentext.h"
 
 Schreibflaeche::Schreibflaeche(Zustand& z, QWidget* parent) : QWidget(parent), z_(z) {
+    // Before anything asks for the sheet's accessible interface (a name change does).
+    Blattzugang::anmelden();
     setObjectName(QStringLiteral("Schreibflaeche"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QStringLiteral("Blatt"));
+    if (parent) parent->installEventFilter(this);
+}
+
+bool Schreibflaeche::eventFilter(QObject* objekt, QEvent* ereignis) {
+    if (objekt == parentWidget() && ereignis->type() == QEvent::FocusIn &&
+        QAccessible::isActive()) {
+        // After the panel's own report, which Qt sends once the focus has moved.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (!parentWidget()->hasFocus() || !QAccessible::isActive()) return;
+                QAccessibleEvent fokus(this, QAccessible::Focus);
+                QAccessible::updateAccessibility(&fokus);
+            },
+            Qt::QueuedConnection);
+    }
+    return false;
 }
 
 void Schreibflaeche::zeichnen() {
@@ -69,4 +92,44 @@ void Schreibflaeche::paintEvent(QPaintEvent* ereignis) {
 
 void Schreibflaeche::mousePressEvent(QMouseEvent* ereignis) {
     emit Maus_gedrueckt(ereignis);
+}
+
+void Schreibflaeche::Zugang_melden() {
+    if (!QAccessible::isActive()) {
+        // Whoever starts listening later is told from that moment on.
+        gemeldet_.reset();
+        return;
+    }
+    const Seitentext neu(z_);
+    const Gemeldet jetzt{neu.Text(), z_.akt_Seite, z_.akt_Zeile, z_.akt_Spalte};
+    const bool erstmals = !gemeldet_;
+    const Gemeldet vorher = erstmals ? jetzt : *gemeldet_;
+    gemeldet_ = jetzt;
+    // The changed part lies between the longest common start and the longest common end.
+    const QString& alt = vorher.text;
+    const QString& text = jetzt.text;
+    const qsizetype kuerzer = std::min(alt.size(), text.size());
+    qsizetype vorn = 0;
+    while (vorn < kuerzer && alt[vorn] == text[vorn]) ++vorn;
+    qsizetype hinten = 0;
+    while (hinten < kuerzer - vorn &&
+           alt[alt.size() - 1 - hinten] == text[text.size() - 1 - hinten])
+        ++hinten;
+    const QString entfernt = alt.mid(vorn, alt.size() - vorn - hinten);
+    const QString eingefuegt = text.mid(vorn, text.size() - vorn - hinten);
+    const int stelle = static_cast<int>(vorn);
+    if (!entfernt.isEmpty()) {
+        QAccessibleTextRemoveEvent weg(this, stelle, entfernt);
+        QAccessible::updateAccessibility(&weg);
+    }
+    if (!eingefuegt.isEmpty()) {
+        QAccessibleTextInsertEvent dazu(this, stelle, eingefuegt);
+        QAccessible::updateAccessibility(&dazu);
+    }
+    const bool bewegt =
+        vorher.seite != jetzt.seite || vorher.zeile != jetzt.zeile || vorher.spalte != jetzt.spalte;
+    if (erstmals || bewegt || !entfernt.isEmpty() || !eingefuegt.isEmpty()) {
+        QAccessibleTextCursorEvent wagen(this, neu.Stelle({z_.akt_Zeile, z_.akt_Spalte}));
+        QAccessible::updateAccessibility(&wagen);
+    }
 }

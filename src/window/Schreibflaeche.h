@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QWidget>
+#include <optional>
 
 #include "Blattmaler.h"
 
@@ -29,15 +30,30 @@ class Schreibflaeche : public QWidget {
     // The whole picture, every band painted.
     const QImage& Bild();
 
+    // The document the sheet shows.
+    const Zustand& Dokument() const { return z_; }
+    // Tells a screen reader what a command changed: the text removed and inserted since the last
+    // report, and the caret when the carriage's cell moved. Costs nothing while none is listening.
+    void Zugang_melden();
+
   signals:
     void Maus_gedrueckt(QMouseEvent* ereignis);
 
   protected:
     void paintEvent(QPaintEvent* ereignis) override;
     void mousePressEvent(QMouseEvent* ereignis) override;
+    // The keyboard rests on the panel around the sheet: when it gets there, a screen reader is
+    // told that the sheet has it, as everything typed is written on the sheet.
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
   private:
     Zustand& z_;
     Blattmaler maler_;
     QImage bild_;
+    // What a screen reader was last told: the page's text and the carriage's cell.
+    struct Gemeldet {
+        QString text;
+        int seite = 0, zeile = 0, spalte = 0;
+    };
+    std::optional<Gemeldet> gemeldet_;
 };

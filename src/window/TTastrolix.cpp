@@ -311,6 +311,8 @@ void TTastrolix::bewegeschlitten() {
 
 void TTastrolix::UpdateStatusPanel() {
     Bedienbereich_->Status()->anzeigen(::UpdateStatusPanel(z_));
+    // Every command ends here: a screen reader hears what it changed on the sheet.
+    Schreibflaeche_->Zugang_melden();
 }
 
 Dateifehler TTastrolix::Zwischenspeichern_ohne_Fragen() {
@@ -343,6 +345,7 @@ void TTastrolix::StarttimerTimer() {
     Schreibflaeche_->auffrischen();
     Markierungsknoepfe_schalten();
     bildzeichnen();
+    Schreibflaeche_->Zugang_melden();
     Starttimer.stop();
 }
 

@@ -4,6 +4,9 @@ Started by bildschirmleser_test.sh with the program running on a private X serve
 starts a document from the assistant, types, and presses Alt with a letter. Checked: both windows
 are announced as windows with their captions; the status line is read by its values, and follows
 the typing; Alt with a letter types nothing; no element is named by an internal identifier.
+Then the sheet itself: after "Hallo Welt", Enter and "zweite Zeile" in red it reads both lines,
+the caret stands at the end of the second, the line at the caret is "zweite Zeile", its
+characters are red, and the caret was reported moved after every stroke.
 Exits with 1 and the reasons when something is wrong."""
 
 import re
@@ -12,6 +15,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # Names made for the program's code rather than for a person: "Label24", "SpeedButton2",
 # "Steuerungs_Label", "LSpalte".
@@ -24,6 +28,9 @@ def warten(bedingung, sekunden=20.0):
     """The first true value of bedingung() within the time, else None."""
     ende = time.monotonic() + sekunden
     while True:
+        # Events reach their listeners while the main context runs.
+        while GLib.MainContext.default().iteration(False):
+            pass
         try:
             wert = bedingung()
         except Exception:  # elements come and go while windows change
@@ -89,6 +96,78 @@ def xdotool(*worte):
     subprocess.run(["xdotool", *worte], check=True, timeout=20)
 
 
+def zeilen(blatt):
+    text = blatt.queryText()
+    return text.getText(0, text.characterCount).split("\n")
+
+
+def attribute(text, stelle):
+    """The text attributes at a place as a dictionary."""
+    werte = text.getAttributes(stelle)[0]
+    if isinstance(werte, dict):
+        return werte
+    return dict(paar.split(":", 1) for paar in werte.split(";") if ":" in paar)
+
+
+def blatt_pruefen(schreibmaschine):
+    blatt = warten(lambda: element(schreibmaschine, "text", "Blatt"))
+    if blatt is None:
+        namen = [(k.getRoleName(), k.name) for k in gezeigte(schreibmaschine) if "Blatt" in k.name]
+        fehler.append(f"das Blatt erscheint nicht als Text namens 'Blatt', sondern {namen}")
+        return
+    # The keyboard rests on the sheet: a screen reader follows the caret there.
+    if not warten(lambda: blatt.getState().contains(pyatspi.STATE_FOCUSED), 10):
+        fehler.append("das Blatt hat nicht den Fokus, obwohl dort geschrieben wird")
+    wagen = []  # the caret places reported, in order
+    pyatspi.Registry.registerEventListener(
+        lambda e: wagen.append(e.detail1) if e.source.name == "Blatt" else None,
+        "object:text-caret-moved")
+    # The program learns of the listener on its own time: End and Home move the carriage until
+    # the first report arrives.
+    if not warten(lambda: xdotool("key", "End", "Home") or wagen, 10):
+        fehler.append("kein Bericht über den Wagen nach Ende und Pos1")
+        return
+    # A fresh line below "Haus", then the two lines, the second in red (Strg+3).
+    xdotool("key", "Return")
+    warten(lambda: blatt.queryText().caretOffset == 5, 5)
+    wagen.clear()
+    xdotool("type", "--delay", "40", "Hallo Welt")
+    xdotool("key", "Return", "ctrl+3")
+    xdotool("type", "--delay", "40", "zweite Zeile")
+    erwartet = ["Haus", "Hallo Welt", "zweite Zeile"]
+    if not warten(lambda: zeilen(blatt)[:3] == erwartet, 10):
+        fehler.append(f"das Blatt liest sich {zeilen(blatt)[:4]}, erwartet {erwartet}")
+        return
+    text = blatt.queryText()
+    ende_zweite = len("Haus\nHallo Welt\nzweite Zeile")
+    if text.caretOffset != ende_zweite:
+        fehler.append(f"der Wagen steht bei {text.caretOffset}, erwartet {ende_zweite}")
+    zeile = text.getTextAtOffset(text.caretOffset, pyatspi.TEXT_BOUNDARY_LINE_START)[0]
+    if zeile.rstrip("\n") != "zweite Zeile":
+        fehler.append(f"die Zeile am Wagen liest sich {zeile!r}")
+    anfang = len("Haus\nHallo Welt\n")
+    for stelle in range(anfang, ende_zweite):
+        a = attribute(text, stelle)
+        if a.get("fg-color") != "255,0,0":
+            fehler.append(f"Zeichen {stelle} der zweiten Zeile hat {a}, nicht rot")
+            break
+    if attribute(text, anfang - 2).get("fg-color") != "0,0,0":
+        fehler.append(f"'Hallo Welt' ist nicht schwarz: {attribute(text, anfang - 2)}")
+    # Every stroke moves the carriage one cell on; a blank after a word stands on no character
+    # of the line yet and keeps the place at the line's end.
+    nach_strichen = [6, 7, 8, 9, 10, 10, 12, 13, 14, 15, 16]
+    nach_strichen += [anfang + i for i in range(1, 7)] + [anfang + 6]
+    nach_strichen += [anfang + i for i in range(8, 13)]
+    if not warten(lambda: folgt(nach_strichen, wagen), 10):
+        fehler.append(f"Wagenberichte {wagen}, erwartet der Reihe nach {nach_strichen}")
+
+
+def folgt(erwartet, gemeldet):
+    """Whether the places of `erwartet` were reported in this order (others may come between)."""
+    rest = iter(gemeldet)
+    return all(any(g == e for g in rest) for e in erwartet)
+
+
 def main():
     assistent = warten(lambda: fenster("PC-Tastrolix Assistent"))
     if not als_fenster_angesagt(assistent, "PC-Tastrolix Assistent"):
@@ -121,6 +200,7 @@ def main():
     if statuszeile(schreibmaschine) != erwartet:
         fehler.append(f"nach Alt+Q liest sich die Statuszeile {statuszeile(schreibmaschine)}")
     keine_bezeichner(schreibmaschine)
+    blatt_pruefen(schreibmaschine)
 
 
 if __name__ == "__main__":

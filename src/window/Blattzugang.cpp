@@ -1,0 +1,169 @@
+#include "Blattzugang.h"
+
+#include <algorithm>
+
+#include "Schreibflaeche.h"
+#include "bedienteile/Farben.h"
+#include "model/Zustand.h"
+#include "window/logik/Seitentext.h"
+
+namespace {
+QAccessibleInterface* Blatt_fuer(const QString& klasse, QObject* objekt) {
+    if (klasse != QLatin1String(Schreibflaeche::staticMetaObject.className())) return nullptr;
+    return new Blattzugang(static_cast<Schreibflaeche*>(objekt));
+}
+
+Texteinheit Einheit_von(QAccessible::TextBoundaryType grenze) {
+    switch (grenze) {
+        case QAccessible::CharBoundary:
+            return Texteinheit::Zeichen;
+        case QAccessible::WordBoundary:
+            return Texteinheit::Wort;
+        case QAccessible::NoBoundary:
+            return Texteinheit::Alles;
+        default:  // sentences, paragraphs and lines: a typed page's unit is the line
+            return Texteinheit::Zeile;
+    }
+}
+
+QString Teil(const Seitentext& t, Textbereich b, int* anfang, int* ende) {
+    *anfang = b.anfang;
+    *ende = b.ende;
+    return t.Text().mid(b.anfang, b.ende - b.anfang);
+}
+}  // namespace
+
+Blattzugang::Blattzugang(Schreibflaeche* blatt)
+    : QAccessibleWidget(blatt, QAccessible::EditableText) {}
+
+void Blattzugang::anmelden() {
+    static const bool angemeldet = (QAccessible::installFactory(Blatt_fuer), true);
+    Q_UNUSED(angemeldet);
+}
+
+Schreibflaeche* Blattzugang::blatt() const {
+    return static_cast<Schreibflaeche*>(widget());
+}
+
+void* Blattzugang::interface_cast(QAccessible::InterfaceType art) {
+    if (art == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(art);
+}
+
+QString Blattzugang::text(QAccessible::Text art) const {
+    switch (art) {
+        case QAccessible::Name:
+            return QStringLiteral("Blatt");
+        case QAccessible::Description:
+            return QStringLiteral("Die Seite in der Schreibmaschine, Zeile für Zeile");
+        case QAccessible::Value:
+            return Seitentext(blatt()->Dokument()).Text();
+        default:
+            return QAccessibleWidget::text(art);
+    }
+}
+
+QAccessible::State Blattzugang::state() const {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.multiLine = true;
+    s.focusable = true;
+    // The keyboard rests on the panel around the sheet, and every key is written on the sheet.
+    const QWidget* umgebung = blatt()->parentWidget();
+    s.focused = umgebung && umgebung->hasFocus();
+    return s;
+}
+
+void Blattzugang::selection(int, int* anfang, int* ende) const {
+    *anfang = *ende = 0;
+}
+int Blattzugang::selectionCount() const {
+    return 0;
+}
+void Blattzugang::addSelection(int, int) {}
+void Blattzugang::removeSelection(int) {}
+void Blattzugang::setSelection(int, int, int) {}
+
+int Blattzugang::cursorPosition() const {
+    const Zustand& z = blatt()->Dokument();
+    return Seitentext(z).Stelle({z.akt_Zeile, z.akt_Spalte});
+}
+
+// The carriage moves only by the typewriter's own keys, with their sounds.
+void Blattzugang::setCursorPosition(int) {}
+
+QString Blattzugang::text(int anfang, int ende) const {
+    const Seitentext t(blatt()->Dokument());
+    anfang = std::clamp(anfang, 0, static_cast<int>(t.Text().size()));
+    ende = ende < 0 ? static_cast<int>(t.Text().size()) : ende;
+    return t.Text().mid(anfang, std::max(0, ende - anfang));
+}
+
+QString Blattzugang::textBeforeOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                                      int* ende) const {
+    const Seitentext t(blatt()->Dokument());
+    return Teil(t, t.Bereich_vor(stelle, Einheit_von(grenze)), anfang, ende);
+}
+
+QString Blattzugang::textAfterOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                                     int* ende) const {
+    const Seitentext t(blatt()->Dokument());
+    return Teil(t, t.Bereich_nach(stelle, Einheit_von(grenze)), anfang, ende);
+}
+
+QString Blattzugang::textAtOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
+                                  int* ende) const {
+    const Seitentext t(blatt()->Dokument());
+    return Teil(t, t.Bereich_bei(stelle, Einheit_von(grenze)), anfang, ende);
+}
+
+int Blattzugang::characterCount() const {
+    return static_cast<int>(Seitentext(blatt()->Dokument()).Text().size());
+}
+
+QRect Blattzugang::characterRect(int stelle) const {
+    const Zustand& z = blatt()->Dokument();
+    const Blattgeometrie& g = z.Geometrie;
+    const Textstelle zelle = Seitentext(z).Zelle(stelle);
+    const int spalte = std::clamp(zelle.spalte, 0, Positionen_max - 1);
+    const int zeile = std::clamp(zelle.zeile, 0, Positionen_max - 1);
+    const QRect auf_dem_blatt(g.Spalten_X[static_cast<std::size_t>(spalte)],
+                              g.Zeilen_Y[static_cast<std::size_t>(zeile)],
+                              std::max(1, static_cast<int>(g.Spaltenbreite_px)),
+                              std::max(1, static_cast<int>(g.Zeilenhoehe_px)));
+    return auf_dem_blatt.translated(blatt()->mapToGlobal(QPoint(0, 0)));
+}
+
+int Blattzugang::offsetAtPoint(const QPoint& punkt) const {
+    const Zustand& z = blatt()->Dokument();
+    const Blattgeometrie& g = z.Geometrie;
+    const QPoint p = blatt()->mapFromGlobal(punkt);
+    if (!blatt()->rect().contains(p)) return -1;
+    // The last column and line that begin at or left of and above the point.
+    auto letzte = [](const auto& anfaenge, int hoechste, int wert) {
+        int i = 0;
+        while (i < hoechste && anfaenge[static_cast<std::size_t>(i) + 1] <= wert) ++i;
+        return i;
+    };
+    const int hoechste_spalte = std::clamp(z.Spalten_max, 0, Positionen_max - 1);
+    const int hoechste_zeile = std::clamp(z.Zeilen_max, 0, Positionen_max - 1);
+    return Seitentext(z).Stelle(
+        {letzte(g.Zeilen_Y, hoechste_zeile, p.y()), letzte(g.Spalten_X, hoechste_spalte, p.x())});
+}
+
+void Blattzugang::scrollToSubstring(int, int) {}
+
+QString Blattzugang::attributes(int stelle, int* anfang, int* ende) const {
+    const Zustand& z = blatt()->Dokument();
+    const Seitentext t(z);
+    Textbereich lauf{stelle, stelle};
+    auto rgb = [](Farbe f) {
+        const QColor c = Bildschirmfarbe(f);
+        return RGB(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                   static_cast<std::uint8_t>(c.blue()));
+    };
+    const QString a =
+        Textattribute(z, t, stelle, &lauf, {rgb(z.Papierfarbe), rgb(z.Markierungsfarbe)});
+    *anfang = lauf.anfang;
+    *ende = lauf.ende;
+    return a;
+}

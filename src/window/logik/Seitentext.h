@@ -1,0 +1,77 @@
+#pragma once
+// The current page as a screen reader reads it: its lines joined by line breaks, each without its
+// trailing blanks (blanks inside a line stay), the carriage's cell as a place in that text, the
+// character, word and line around a place, and what a character looks like (ribbon, style,
+// marking, what was struck over it) as text attributes.
+
+#include <QString>
+#include <vector>
+
+#include "model/Strukturen.h"
+
+struct Zustand;
+
+// A line within the page and a column.
+struct Textstelle {
+    int zeile = 0;
+    int spalte = 0;
+    bool operator==(const Textstelle&) const = default;
+};
+
+// A part of the text: from `anfang` up to, not including, `ende`.
+struct Textbereich {
+    int anfang = 0;
+    int ende = 0;
+    bool operator==(const Textbereich&) const = default;
+};
+
+// The units a screen reader reads by.
+enum class Texteinheit { Zeichen, Wort, Zeile, Alles };
+
+class Seitentext {
+  public:
+    // The text of the current page of `z`.
+    explicit Seitentext(const Zustand& z);
+
+    const QString& Text() const { return text_; }
+    int Zeilenzahl() const { return static_cast<int>(anfaenge_.size()); }
+
+    // The place of a cell. A column beyond the line's last character (on a trailing blank) is the
+    // place at the line's end; lines and columns outside the page are taken to its edge.
+    int Stelle(Textstelle zelle) const;
+    // The cell of a place: its line and column, the line's end giving the column after its last
+    // character.
+    Textstelle Zelle(int stelle) const;
+
+    // The unit at, before and after a place; empty (anfang = ende) when there is none.
+    Textbereich Bereich_bei(int stelle, Texteinheit einheit) const;
+    Textbereich Bereich_vor(int stelle, Texteinheit einheit) const;
+    Textbereich Bereich_nach(int stelle, Texteinheit einheit) const;
+
+  private:
+    int Zeilenende(int zeile) const;
+    int Zeile_der_Stelle(int stelle) const;
+
+    QString text_;
+    std::vector<int> anfaenge_;  // where each line of the page begins in the text
+};
+
+// The background a character stands on, as the screen shows it (0x00BBGGRR, no system colours).
+struct Grundfarben {
+    Farbe Papier = RGB(255, 255, 255);
+    Farbe Markierung = RGB(0, 120, 215);
+};
+
+// The attributes of the character at a place, as "name:wert;" pairs in the form Qt's text
+// interface hands on to assistive technology: colour, weight, style and background under their
+// usual names ("color:rgb(255,0,0);font-weight:700;font-style:italic;background-color:..."), an
+// overstruck character as struck through ("text-line-through-type:single;"), and, for a reader
+// that takes the program's own names, the ribbon by its German name ("farbband:rot;"), a marking
+// ("markiert:ja;") and the characters struck over it ("ueberschlag:X _;", a colon or semicolon
+// named, as it would split the list). `lauf` receives the run of places around it that have the
+// same attributes. A line break or a place outside the text has none.
+QString Textattribute(const Zustand& z, const Seitentext& t, int stelle, Textbereich* lauf,
+                      const Grundfarben& farben = {});
+
+// The German name of a ribbon colour index ("schwarz", "blau", "rot", "grau", "grün", "orange").
+QString Farbbandname(int farbindex);

@@ -1,0 +1,148 @@
+// The page as a screen reader reads it: text, places of cells, units and attributes.
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "Fixtures.h"
+#include "window/logik/Seitentext.h"
+#include "window/logik/Ueberschlaege.h"
+
+namespace {
+// Page 2 of a two-page document holds "Hallo Welt" on line 0 (with blanks after it) and
+// "  zweite  Zeile" on line 2; page 1 holds text that must not be read.
+Zustand Zweite_Seite() {
+    Zustand z = Standardzustand();
+    z.BuchstabenFeld.Zeilen_einfuegen(z.BuchstabenFeld.Zeilen(), z.Zeilen_max + 1);
+    z.Seitenanzahl = 2;
+    z.akt_Seite = 2;
+    Schreibe(z, 0, 0, QStringLiteral("erste Seite"));
+    const int oben = z.Zeile_im_Feld(2, 0);
+    Schreibe(z, oben, 0, QStringLiteral("Hallo Welt"));
+    Schreibe(z, oben + 2, 2, QStringLiteral("zweite  Zeile"), rot | Attribut::Fett);
+    return z;
+}
+
+std::string Teil(const Seitentext& t, Textbereich b) {
+    return t.Text().mid(b.anfang, b.ende - b.anfang).toStdString();
+}
+}  // namespace
+
+TEST(Seitentext, ZeilenDerSeiteOhneBlankeAmEnde) {
+    const Zustand z = Zweite_Seite();
+    const Seitentext t(z);
+    ASSERT_EQ(t.Zeilenzahl(), z.Zeilen_max + 1);
+    const QStringList zeilen = t.Text().split(QLatin1Char('\n'));
+    ASSERT_EQ(zeilen.size(), z.Zeilen_max + 1);
+    EXPECT_EQ(zeilen[0].toStdString(), "Hallo Welt");
+    EXPECT_EQ(zeilen[1].toStdString(), "");
+    EXPECT_EQ(zeilen[2].toStdString(), "  zweite  Zeile");
+    EXPECT_EQ(zeilen.last().toStdString(), "");
+}
+
+TEST(Seitentext, ZelleUndStelleEntsprechenEinander) {
+    const Seitentext t(Zweite_Seite());
+    struct Fall {
+        Textstelle zelle;
+        int stelle;
+        Textstelle zurueck;
+    };
+    // Line 0 is 10 characters, line 1 is empty, line 2 starts at 12.
+    for (const Fall& f :
+         {Fall{{0, 0}, 0, {0, 0}}, Fall{{0, 6}, 6, {0, 6}},
+          Fall{{0, 10}, 10, {0, 10}},  // just after "Welt": the line's end
+          Fall{{0, 40}, 10, {0, 10}},  // on trailing blanks: the line's end
+          Fall{{1, 5}, 11, {1, 0}},    // an empty line
+          Fall{{2, 2}, 14, {2, 2}}, Fall{{2, 15}, 27, {2, 15}}, Fall{{-1, -3}, 0, {0, 0}}}) {
+        EXPECT_EQ(t.Stelle(f.zelle), f.stelle) << f.zelle.zeile << "," << f.zelle.spalte;
+        EXPECT_EQ(t.Zelle(f.stelle), f.zurueck) << f.stelle;
+    }
+    const int ende = static_cast<int>(t.Text().size());
+    EXPECT_EQ(t.Stelle({500, 500}), ende);
+    EXPECT_EQ(t.Zelle(ende).zeile, t.Zeilenzahl() - 1);
+}
+
+TEST(Seitentext, ZeichenWortUndZeileBeiVorUndNach) {
+    const Seitentext t(Zweite_Seite());
+    using E = Texteinheit;
+    EXPECT_EQ(Teil(t, t.Bereich_bei(1, E::Zeichen)), "a");
+    EXPECT_EQ(Teil(t, t.Bereich_vor(1, E::Zeichen)), "H");
+    EXPECT_EQ(Teil(t, t.Bereich_nach(1, E::Zeichen)), "l");
+    EXPECT_EQ(Teil(t, t.Bereich_bei(8, E::Wort)), "Welt");
+    EXPECT_EQ(Teil(t, t.Bereich_bei(5, E::Wort)), " ");
+    EXPECT_EQ(Teil(t, t.Bereich_vor(8, E::Wort)), " ");
+    EXPECT_EQ(Teil(t, t.Bereich_nach(2, E::Wort)), " ");
+    EXPECT_EQ(Teil(t, t.Bereich_bei(18, E::Wort)), "zweite");
+    EXPECT_EQ(Teil(t, t.Bereich_bei(21, E::Wort)), "  ");
+    // The line around a place, its line break not counted; the end of a line belongs to it.
+    EXPECT_EQ(Teil(t, t.Bereich_bei(10, E::Zeile)), "Hallo Welt");
+    EXPECT_EQ(Teil(t, t.Bereich_bei(11, E::Zeile)), "");
+    EXPECT_EQ(Teil(t, t.Bereich_bei(27, E::Zeile)), "  zweite  Zeile");
+    EXPECT_EQ(Teil(t, t.Bereich_vor(14, E::Zeile)), "");
+    EXPECT_EQ(Teil(t, t.Bereich_vor(11, E::Zeile)), "Hallo Welt");
+    EXPECT_EQ(Teil(t, t.Bereich_nach(3, E::Zeile)), "");
+    EXPECT_EQ(t.Bereich_nach(3, E::Zeile), (Textbereich{11, 11}));
+    EXPECT_EQ(Teil(t, t.Bereich_nach(11, E::Zeile)), "  zweite  Zeile");
+    EXPECT_EQ(Teil(t, t.Bereich_bei(0, E::Alles)), t.Text().toStdString());
+    // Nothing before the start, nothing after the end, nothing outside the text.
+    const int ende = static_cast<int>(t.Text().size());
+    EXPECT_EQ(t.Bereich_vor(0, E::Zeichen), Textbereich{});
+    EXPECT_EQ(t.Bereich_vor(0, E::Zeile), Textbereich{});
+    EXPECT_EQ(t.Bereich_nach(ende, E::Zeichen), Textbereich{});
+    EXPECT_EQ(t.Bereich_nach(ende - 1, E::Zeile), (Textbereich{ende, ende}));  // the last line
+    EXPECT_EQ(t.Bereich_nach(ende, E::Zeile), Textbereich{});
+    EXPECT_EQ(Teil(t, t.Bereich_vor(ende, E::Zeichen)), "\n");
+    EXPECT_EQ(t.Bereich_bei(ende + 1, E::Wort), Textbereich{});
+}
+
+TEST(Seitentext, EineLeereSeiteUndEinLeeresFeld) {
+    Zustand z = Standardzustand();
+    const Seitentext t(z);
+    EXPECT_EQ(t.Text(), QString(z.Zeilen_max, QLatin1Char('\n')));
+    EXPECT_EQ(t.Stelle({3, 7}), 3);
+    Zustand leer;
+    const Seitentext nichts(leer);
+    EXPECT_TRUE(nichts.Text().isEmpty());
+    EXPECT_EQ(nichts.Stelle({2, 2}), 0);
+    EXPECT_EQ(nichts.Zelle(5), (Textstelle{0, 0}));
+}
+
+TEST(Textattribute, FarbbandSchnittMarkierungUndUeberschlag) {
+    Zustand z = Zweite_Seite();
+    const int oben = z.Zeile_im_Feld(2, 0);
+    z.BuchstabenFeld(oben, 1).attribut = Orange | Attribut::Kursiv | Attribut::Markiert;
+    for (char16_t k : {u'X', u'_', u';', u':'}) Ueberschlag_eintragen(z, XBuchstabe{k, 0, 1, 0, 2});
+    Ueberschlag_eintragen(z, XBuchstabe{u'Y', 0, 2, 0, 1});  // page 1: not on this page
+    const Seitentext t(z);
+    const Grundfarben grund{RGB(250, 250, 240), RGB(10, 20, 30)};
+    const std::string schwarz_auf_papier =
+        "color:rgb(0,0,0);farbband:schwarz;font-weight:400;font-style:normal;"
+        "background-color:rgb(250,250,240);";
+    Textbereich lauf;
+    EXPECT_EQ(Textattribute(z, t, 0, &lauf, grund).toStdString(), schwarz_auf_papier);
+    EXPECT_EQ(lauf, (Textbereich{0, 1}));
+    EXPECT_EQ(Textattribute(z, t, 1, &lauf, grund).toStdString(),
+              "color:rgb(250,142,14);farbband:orange;font-weight:400;font-style:italic;"
+              "background-color:rgb(10,20,30);markiert:ja;text-line-through-type:single;"
+              "ueberschlag:X _ Semikolon Doppelpunkt;");
+    EXPECT_EQ(lauf, (Textbereich{1, 2}));
+    EXPECT_EQ(Textattribute(z, t, 2, &lauf, grund).toStdString(), schwarz_auf_papier);
+    EXPECT_EQ(lauf, (Textbereich{2, 10}));
+    // "zweite  Zeile" in red and bold: one run from its first character to the line's end, the
+    // blanks inside it included.
+    EXPECT_EQ(Textattribute(z, t, 20, &lauf, grund).toStdString(),
+              "color:rgb(255,0,0);farbband:rot;font-weight:700;font-style:normal;"
+              "background-color:rgb(250,250,240);");
+    EXPECT_EQ(lauf, (Textbereich{14, 27}));
+    // A line break and a place outside the text have none.
+    EXPECT_EQ(Textattribute(z, t, 10, &lauf), QString());
+    EXPECT_EQ(lauf, (Textbereich{10, 11}));
+    EXPECT_EQ(Textattribute(z, t, 9999, nullptr), QString());
+}
+
+TEST(Farbbandname, JedeFarbeDeutsch) {
+    const std::pair<int, const char*> faelle[] = {{schwarz, "schwarz"}, {blau, "blau"},
+                                                  {rot, "rot"},         {grau, "grau"},
+                                                  {gruen, "grün"},      {Orange, "orange"}};
+    for (auto [index, name] : faelle) EXPECT_EQ(Farbbandname(index).toStdString(), name);
+}
