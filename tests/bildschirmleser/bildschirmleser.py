@@ -122,6 +122,11 @@ def blatt_pruefen(schreibmaschine):
     pyatspi.Registry.registerEventListener(
         lambda e: wagen.append(e.detail1) if e.source.name == "Blatt" else None,
         "object:text-caret-moved")
+    aenderungen = []  # (insert or delete, place, text)
+    pyatspi.Registry.registerEventListener(
+        lambda e: aenderungen.append((e.type.minor, e.detail1, e.any_data))
+        if e.source.name == "Blatt" else None,
+        "object:text-changed")
     # The program learns of the listener on its own time: End and Home move the carriage until
     # the first report arrives.
     if not warten(lambda: xdotool("key", "End", "Home") or wagen, 10):
@@ -131,6 +136,7 @@ def blatt_pruefen(schreibmaschine):
     xdotool("key", "Return")
     warten(lambda: blatt.queryText().caretOffset == 5, 5)
     wagen.clear()
+    aenderungen.clear()
     xdotool("type", "--delay", "40", "Hallo Welt")
     xdotool("key", "Return", "ctrl+3")
     xdotool("type", "--delay", "40", "zweite Zeile")
@@ -160,6 +166,15 @@ def blatt_pruefen(schreibmaschine):
     nach_strichen += [anfang + i for i in range(8, 13)]
     if not warten(lambda: folgt(nach_strichen, wagen), 10):
         fehler.append(f"Wagenberichte {wagen}, erwartet der Reihe nach {nach_strichen}")
+    # The strokes were reported as inserted text, each where it was struck.
+    eingefuegt = "".join(t for art, _, t in aenderungen if art == "insert")
+    if eingefuegt != "Hallo Weltzweite Zeile" or any(a == "delete" for a, _, _ in aenderungen):
+        fehler.append(f"Textänderungen {aenderungen}")
+    # Backspace takes the last "e" away again: reported as removed there.
+    aenderungen.clear()
+    xdotool("key", "BackSpace")
+    if not warten(lambda: ("delete", ende_zweite - 1, "e") in aenderungen, 10):
+        fehler.append(f"nach der Rücktaste {aenderungen}, erwartet 'e' entfernt")
 
 
 def folgt(erwartet, gemeldet):
