@@ -1,11 +1,13 @@
 #include "Befehlszeile.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
-#include <QTemporaryDir>
 #include <cstdio>
+#include <new>
 
+#include "app/Signalende.h"
 #include "ausgabe/Drucken.h"
 #include "ausgabe/logik/Druckgeometrie.h"
 #include "ausgabe/logik/Textexport.h"
@@ -16,6 +18,7 @@
 #include "storage/logik/Dateifehler.h"
 #include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Ordner.h"
+#include "storage/logik/Zieldatei.h"
 
 namespace {
 const char* const Hilfe =
@@ -40,33 +43,33 @@ int Fehler(const QString& text) {
     return 2;
 }
 
-// The whole PDF, made in a folder of its own and then written through the file layer, so that a
-// link or a folder at the target is refused as for every other file.
-Dateifehler Pdf_schreiben(Zustand& z, const QString& ziel) {
-    QTemporaryDir ordner;
-    if (!ordner.isValid()) {
-        return Fehler_Erstellen(ziel,
-                                QStringLiteral("Es gibt keinen Platz für die Zwischendatei."));
-    }
-    const QString zwischen = ordner.filePath(QStringLiteral("seiten.pdf"));
+// All pages as one PDF on the pages a printer that writes PDF files has, beside the target and put
+// in its place only when it is whole. One line on the standard error for every ten pages; a signal
+// to end stops it after the page being written, leaving the target as it was.
+Dateifehler Pdf_ausgeben(const Zustand& z, const QString& ziel) {
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setOutputFormat(QPrinter::PdfFormat);
-    drucker.setOutputFileName(zwischen);
-    QString fehler;
-    if (!Seiten_drucken(z, drucker, Druckseiten(z, true, 1, z.Seitenanzahl), fehler)) {
-        return Fehler_Erstellen(ziel, fehler);
+    const Druckfortschritt fortschritt = [](int fertig, int gesamt) {
+        if (fertig % 10 == 0) {
+            std::fprintf(stderr, "PC-Tastrolix: %d von %d Seiten geschrieben.\n", fertig, gesamt);
+        }
+        return !Ende_verlangt();
+    };
+    const Druckergebnis ergebnis =
+        Pdf_schreiben(z, ziel, Druckseiten(z, true, 1, z.Seitenanzahl), drucker.pageLayout(),
+                      drucker.resolution(), fortschritt);
+    if (ergebnis.abgebrochen) {
+        return QString::fromUtf8("Abgebrochen; \"%1\" ist unverändert.")
+            .arg(QDir::toNativeSeparators(ziel));
     }
-    QByteArray pdf;
-    if (const Dateifehler f = Datei_lesen(zwischen, pdf)) return f;
-    return Datei_schreiben(ziel, pdf);
+    return ergebnis.fehler;
+}
+
+Dateifehler Text_ausgeben(const Zustand& z, const QString& ziel) {
+    return Datei_schreiben(ziel,
+                           Als_Windows1252(Exporttext(Exportzeilen(z, Exportumfang::Alle_Seiten))));
 }
 }  // namespace
-
-void Bildschirm_fuer_Befehlszeile(int argc) {
-    if (argc >= 2 && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    }
-}
 
 std::optional<int> Befehlszeile_ausfuehren(const QStringList& argumente) {
     if (argumente.size() < 2) return std::nullopt;
@@ -90,16 +93,20 @@ std::optional<int> Befehlszeile_ausfuehren(const QStringList& argumente) {
     }
     const QString ziel = argumente[2];
     const QString dokument = argumente[3];
-    Zustand z;
-    Standardseite_einrichten(z);
-    BuchstabenFeld_neu(z);
-    if (const Dateifehler f = Laden(z, dokument)) return Fehler(*f);
-
-    const Dateifehler f =
-        befehl == QStringLiteral("--pdf")
-            ? Pdf_schreiben(z, ziel)
-            : Datei_schreiben(
-                  ziel, Als_Windows1252(Exporttext(Exportzeilen(z, Exportumfang::Alle_Seiten))));
-    if (f) return Fehler(*f);
+    // Links and other spellings of the same file count too.
+    if (Dieselbe_Datei(ziel, dokument))
+        return Fehler(Fehler_Erstellen(ziel, Grund_Dokument_selbst()));
+    try {
+        Zustand z;
+        Standardseite_einrichten(z);
+        BuchstabenFeld_neu(z);
+        if (const Dateifehler f = Laden(z, dokument)) return Fehler(*f);
+        const Dateifehler f =
+            befehl == QStringLiteral("--pdf") ? Pdf_ausgeben(z, ziel) : Text_ausgeben(z, ziel);
+        if (f) return Fehler(*f);
+    } catch (const std::bad_alloc&) {
+        // Whatever was begun is gone with the objects that held it; the target is untouched.
+        return Fehler(Meldung_Speicher_zu_knapp(ziel));
+    }
     return 0;
 }

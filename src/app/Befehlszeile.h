@@ -4,8 +4,11 @@
 //   pc-tastrolix --txt AUSGABE.txt DOKUMENT.qxt   all pages as a text file (Windows-1252, CR LF)
 //   pc-tastrolix --version                        the version
 //   pc-tastrolix --help                           this list, and where the manual lies
-// A document that is missing or cannot be read gives a German message and a non-zero status,
-// and nothing is written.
+// A document that is missing or cannot be read, an output that is the document itself, a write
+// that fails and too little memory give a German message and status 2, and the output stays as
+// it was. The PDF is written page by page beside its target (one line on the standard error for
+// every ten pages) and takes the target's place only when it is whole; a signal to end (SIGTERM,
+// SIGINT, SIGHUP) stops it after the page being written, and nothing is left behind.
 
 #include <QStringList>
 #include <optional>
@@ -13,8 +16,3 @@
 // The exit status when the arguments ask for work without a window, after doing it; nothing when
 // the program is to start as usual. Messages go to the standard output and error.
 std::optional<int> Befehlszeile_ausfuehren(const QStringList& argumente);
-
-// Work on the command line needs no screen: called before the application object is made, it
-// chooses the platform without a screen when there are arguments, unless the user chose a
-// platform. So --help, --pdf and --txt work on a machine without a display.
-void Bildschirm_fuer_Befehlszeile(int argc);

@@ -5,6 +5,7 @@
 
 #include "Anwendung.h"
 #include "Befehlszeile.h"
+#include "Bildschirm.h"
 #include "app/Programmfenster.h"
 #include "app/Signalende.h"
 #include "model/Zustand.h"
@@ -13,8 +14,9 @@
 extern "C" __attribute__((visibility("default"))) int Tastrolix_ausfuehren(int argc, char* argv[]) {
     // Before anything is read or written: a signal during the start ends it in order too.
     Signale_abfangen();
-    Bildschirm_fuer_Befehlszeile(argc);
+    Bildschirm_waehlen(argc);
     QApplication app(argc, argv);
+    Bildschirm_gefunden();
     QApplication::setApplicationName(QStringLiteral("PC-Tastrolix"));
     Anwendung_einrichten(app);
     // Printing to PDF or exporting text from the command line needs no window.

@@ -1,98 +1,127 @@
 #include "Drucken.h"
 
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <memory>
+#include <new>
+#include <span>
 
+#include "ausgabe/Druckanzeige.h"
+#include "ausgabe/Druckseite.h"
 #include "ausgabe/logik/Druckgeometrie.h"
-#include "bedienteile/Farben.h"
-#include "model/Farbband.h"
+#include "ausgabe/logik/Pdfschluss.h"
 #include "model/Zustand.h"
+#include "storage/logik/Zieldatei.h"
 
 namespace {
-// The page `seite` onto the printer's current page, in device pixels of the printable area.
-void Seite_malen(const Zustand& z, int seite, QPainter& maler, QPrinter& drucker) {
-    const QRectF papier = drucker.paperRect(QPrinter::DevicePixel);
-    const QRectF druckbar = drucker.pageRect(QPrinter::DevicePixel);
-    const Druckgeometrie g = Druckgeometrie_berechnen(
-        z, drucker.widthMM(), drucker.heightMM(), static_cast<int>(druckbar.left() - papier.left()),
-        static_cast<int>(druckbar.top() - papier.top()));
-    // Tenths of a millimetre, y upwards, to device pixels, y downwards.
-    const double pixel = drucker.resolution() / 254.0;
-    const auto punkt = [pixel](int x, int y) { return QPointF(x * pixel, -y * pixel); };
-
-    const int schriftpixel = static_cast<int>(g.Schrifthoehe * pixel);
-    const auto zeichen = [&](const QPointF& ort, char16_t k) {
-        maler.drawText(QRectF(ort, QSizeF(10 * g.Spaltenbreite * pixel, g.Zeilenhoehe * 2 * pixel)),
-                       Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString(QChar(k)));
-    };
-    const auto stil = [&](std::uint8_t attribut, Farbe& tinte) {
-        tinte = Farbbandtinte(attribut, tinte);
-        maler.setFont(Zellenschrift(z.Schriftart, schriftpixel, attribut));
-        maler.setPen(Bildschirmfarbe(tinte));
-    };
-
-    Farbe tinte = 0;
-    maler.setPen(Qt::black);
-    maler.setFont(Zellenschrift(z.Schriftart, schriftpixel, 0));
-    maler.setBackgroundMode(Qt::OpaqueMode);
-    const int erste = z.Zeile_im_Feld(seite, 0);
-    bool gemerkt = false;
-    std::uint8_t gemerktes = 0;
-    for (int zeile = 0; zeile <= z.Zeilen_max && zeile < Positionen_max; ++zeile) {
-        const TBuchstabe* zellen = z.BuchstabenFeld.Zeile(erste + zeile);
-        for (int c = 0; c <= z.Spalten_max && c < Positionen_max; ++c) {
-            if (zellen[c].frei()) continue;
-            if (!gemerkt || zellen[c].attribut != gemerktes) {
-                stil(zellen[c].attribut, tinte);
-                const bool markiert = (zellen[c].attribut & Attribut::Markiert) != 0;
-                maler.setBackground(Bildschirmfarbe(markiert ? z.Markierungsfarbe : z.Papierfarbe));
-                gemerkt = true;
-                gemerktes = zellen[c].attribut;
-            }
-            zeichen(punkt(g.Spalten_X[c], g.Zeilen_Y[zeile]), zellen[c].Zeichen);
-        }
-    }
-    // Overstrikes on top, without covering what lies under them; entry 0 is never printed.
-    maler.setBackgroundMode(Qt::TransparentMode);
-    for (std::size_t i = 1; i < z.XFeld.size(); ++i) {
-        const XBuchstabe& x = z.XFeld[i];
-        if (x.frei() || x.seite != seite || x.spalte < 0 || x.spalte > z.Spalten_max ||
-            x.Zeile < 0 || x.Zeile > z.Zeilen_max) {
-            continue;
-        }
-        stil(x.attribut, tinte);
-        zeichen(punkt(g.Spalten_X[x.spalte], g.Zeilen_Y[x.Zeile]), x.Zeichen);
-    }
-    maler.setBackgroundMode(Qt::OpaqueMode);
-}
-
 const QString Druckfehler =
     QStringLiteral("Der Druckauftrag konnte nicht gestartet werden. Bitte prüfen Sie den Drucker.");
+const QString Zu_wenig_Speicher = QString::fromUtf8("Der Arbeitsspeicher reicht dafür nicht.");
+
+// Held while the pages are painted and given back when memory runs out, so that the painter can
+// still be ended and the failure reported.
+constexpr std::size_t Reservegroesse = 32u << 20;
+
+// What a job came to; `grund` without naming the target.
+struct Auftragsausgang {
+    bool abgebrochen = false;
+    bool speicher = false;  // memory ran out
+    bool gescheitert = false;
+};
+
+// Paints `seiten` as one job onto `geraet`, a new sheet for each page after the first; `fertig`
+// counts the pages done over all jobs, for the progress.
+Auftragsausgang Auftrag_malen(const Zustand& z, QPagedPaintDevice& geraet,
+                              std::span<const int> seiten, int& fertig, int gesamt,
+                              const Druckfortschritt& fortschritt) {
+    Auftragsausgang ausgang;
+    std::unique_ptr<char[]> reserve(new (std::nothrow) char[Reservegroesse]);
+    auto maler = std::make_unique<QPainter>();
+    if (!maler->begin(&geraet)) return {false, false, true};
+    try {
+        Seitenmaler seitenmaler(z, *maler, Druckflaeche_von(geraet));
+        for (std::size_t i = 0; i < seiten.size(); ++i) {
+            if (i > 0 && !geraet.newPage()) {
+                ausgang.gescheitert = true;
+                break;
+            }
+            seitenmaler.Seite_malen(seiten[i]);
+            ++fertig;
+            if (fortschritt && !fortschritt(fertig, gesamt)) {
+                ausgang.abgebrochen = true;
+                break;
+            }
+        }
+    } catch (const std::bad_alloc&) {
+        reserve.reset();
+        ausgang.speicher = true;
+    }
+    try {
+        if (!maler->end()) ausgang.gescheitert = true;
+    } catch (const std::bad_alloc&) {
+        // Its destructor would end it once more, inside an engine that has just failed.
+        (void)maler.release();
+        ausgang.speicher = true;
+    }
+    return ausgang;
+}
 }  // namespace
 
-bool Seiten_drucken(Zustand& z, QPrinter& drucker, const std::vector<int>& seiten,
-                    QString& fehler) {
-    const int bisher = z.akt_Seite;
-    drucker.setDocName(Drucktitel(z));
-    const bool eine_datei = drucker.outputFormat() == QPrinter::PdfFormat;
-    bool gelungen = true;
-    QPainter maler;
-    for (std::size_t i = 0; i < seiten.size() && gelungen; ++i) {
-        z.akt_Seite = seiten[i];
-        if (eine_datei && i > 0) {
-            drucker.newPage();
-        } else if (!maler.begin(&drucker)) {
-            gelungen = false;
-            break;
-        }
-        Seite_malen(z, seiten[i], maler, drucker);
-        if (!eine_datei) maler.end();
+QString Meldung_Speicher_zu_knapp(const QString& ziel) {
+    return Fehler_Erstellen(ziel, Zu_wenig_Speicher);
+}
+
+Druckergebnis Pdf_schreiben(const Zustand& z, const QString& ziel, const std::vector<int>& seiten,
+                            const QPageLayout& layout, int aufloesung,
+                            const Druckfortschritt& fortschritt) {
+    if (seiten.empty()) return {};
+    Zieldatei datei(ziel);
+    if (Dateifehler fehler = datei.Anlegen()) return {false, fehler};
+    Auftragsausgang ausgang;
+    try {
+        QPdfWriter schreiber(&datei);
+        schreiber.setResolution(aufloesung);
+        schreiber.setPageLayout(layout);
+        schreiber.setTitle(Drucktitel(z));
+        schreiber.setCreator(QStringLiteral("PC-Tastrolix"));
+        int fertig = 0;
+        ausgang = Auftrag_malen(z, schreiber, seiten, fertig, static_cast<int>(seiten.size()),
+                                fortschritt);
+    } catch (const std::bad_alloc&) {
+        ausgang.speicher = true;
     }
-    if (maler.isActive()) maler.end();
-    z.akt_Seite = bisher;
-    if (!gelungen) fehler = Druckfehler;
-    return gelungen;
+    if (ausgang.speicher) return {false, Meldung_Speicher_zu_knapp(ziel)};
+    if (ausgang.abgebrochen) return {true, std::nullopt};
+    if (ausgang.gescheitert) {
+        return {false,
+                Fehler_Erstellen(ziel, QString::fromUtf8("Das PDF ließ sich nicht anlegen."))};
+    }
+    return {false, datei.Abschliessen(Pdf_Schluss_pruefen)};
+}
+
+Druckergebnis Seiten_drucken(const Zustand& z, QPrinter& drucker, const std::vector<int>& seiten,
+                             const Druckfortschritt& fortschritt) {
+    drucker.setDocName(Drucktitel(z));
+    if (drucker.outputFormat() == QPrinter::PdfFormat) {
+        const QString ziel = drucker.outputFileName();
+        if (!z.Dateiname.isEmpty() && Dieselbe_Datei(ziel, z.Dateiname)) {
+            return {false, Fehler_Erstellen(ziel, Grund_Dokument_selbst())};
+        }
+        return Pdf_schreiben(z, ziel, seiten, drucker.pageLayout(), drucker.resolution(),
+                             fortschritt);
+    }
+    int fertig = 0;
+    for (const int& seite : seiten) {
+        const Auftragsausgang ausgang = Auftrag_malen(z, drucker, std::span(&seite, 1), fertig,
+                                                      static_cast<int>(seiten.size()), fortschritt);
+        if (ausgang.speicher)
+            return {false, QString::fromUtf8("Der Arbeitsspeicher reicht zum Drucken nicht.")};
+        if (ausgang.gescheitert) return {false, Druckfehler};
+        if (ausgang.abgebrochen) return {true, std::nullopt};
+    }
+    return {};
 }
 
 void Drucken(Zustand& z, QWidget* eltern, const std::function<void(const QString&)>& melden) {
@@ -106,9 +135,9 @@ void Drucken(Zustand& z, QWidget* eltern, const std::function<void(const QString
     dialog.setMinMax(1, std::max(1, z.Seitenanzahl));
     if (dialog.exec() != QDialog::Accepted) return;
     const bool alle = drucker.printRange() != QPrinter::PageRange;
-    QString fehler;
-    if (!Seiten_drucken(z, drucker, Druckseiten(z, alle, drucker.fromPage(), drucker.toPage()),
-                        fehler)) {
-        melden(fehler);
-    }
+    const std::vector<int> seiten = Druckseiten(z, alle, drucker.fromPage(), drucker.toPage());
+    Druckanzeige anzeige(eltern);
+    const Druckergebnis ergebnis = Seiten_drucken(z, drucker, seiten, anzeige.Fortschritt());
+    anzeige.close();
+    if (ergebnis.fehler) melden(*ergebnis.fehler);
 }

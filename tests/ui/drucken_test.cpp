@@ -64,8 +64,7 @@ class DruckenTest : public QObject {
         QPrinter drucker(QPrinter::HighResolution);
         drucker.setOutputFormat(QPrinter::PdfFormat);
         drucker.setOutputFileName(pdf);
-        QString fehler;
-        QVERIFY(Seiten_drucken(z, drucker, {1, 2}, fehler));
+        QVERIFY(!Seiten_drucken(z, drucker, {1, 2}).fehler);
         QCOMPARE(z.akt_Seite, 2);
         QCOMPARE(drucker.docName(), QStringLiteral("Seite"));  // the first word of page 1
 

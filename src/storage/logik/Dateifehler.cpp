@@ -20,14 +20,14 @@ QString Keine_Datei(bool ordner) {
                   : QString::fromUtf8("Die Datei ist keine gewöhnliche Datei.");
 }
 
-// Why nothing may be written at `pfad`: a link or anything but a regular file in its place.
-std::optional<QString> Ziel_pruefen(const QString& pfad) {
+}  // namespace
+
+std::optional<QString> Schreibziel_pruefen(const QString& pfad) {
     const QFileInfo info(pfad);
     if (info.isSymLink()) return Kein_Link();
     if (info.exists() && !info.isFile()) return Keine_Datei(info.isDir());
     return std::nullopt;
 }
-}  // namespace
 
 QString Fehler_Erstellen(const QString& pfad, const QString& grund) {
     return QStringLiteral("Datei \"%1\" kann nicht erstellt werden. %2")
@@ -40,7 +40,7 @@ QString Fehler_Oeffnen(const QString& pfad, const QString& grund) {
 }
 
 Dateifehler Datei_schreiben(const QString& pfad, const QByteArray& inhalt) {
-    if (auto grund = Ziel_pruefen(pfad)) return Fehler_Erstellen(pfad, *grund);
+    if (auto grund = Schreibziel_pruefen(pfad)) return Fehler_Erstellen(pfad, *grund);
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly)) return Fehler_Erstellen(pfad, datei.errorString());
     const auto abbrechen = [&](const QString& grund) {

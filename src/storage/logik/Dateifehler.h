@@ -24,6 +24,10 @@ QString Fehler_Oeffnen(const QString& pfad, const QString& grund);
 // failure gives the creation error with the reason.
 [[nodiscard]] Dateifehler Datei_schreiben(const QString& pfad, const QByteArray& inhalt);
 
+// Why nothing may be written at `pfad`: a symbolic link, a folder or anything else but a regular
+// file in its place. Nothing when a regular file or nothing is there.
+std::optional<QString> Schreibziel_pruefen(const QString& pfad);
+
 // Opens a regular file for reading (through a link to one, too). A folder, a named pipe, a
 // device or a socket is refused at once, without waiting for a writer; a failure gives the
 // opening error with the reason.
