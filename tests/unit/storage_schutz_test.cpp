@@ -14,10 +14,12 @@
 #include <functional>
 
 #include "Fixtures.h"
+#include "ausgabe/logik/Pdfschluss.h"
 #include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Einstellungen.h"
 #include "storage/logik/Speicherstart.h"
 #include "storage/logik/Vorlage.h"
+#include "storage/logik/Zieldatei.h"
 #include "storage_Hilfen.h"
 
 namespace {
@@ -41,6 +43,21 @@ Zustand Dokument(int zeilen_max, int spalten_max, int seiten) {
     z.BuchstabenFeld.neu(seiten * (zeilen_max + 1), spalten_max + 1);
     Schreibe(z, 0, 0, "Brief");
     return z;
+}
+
+// A PDF of `groesse` bytes, written piece by piece as printing writes one, ignoring what each
+// write answers, as Qt's PDF writer does.
+Dateifehler Pdf_stueckweise(const QString& pfad, qint64 groesse) {
+    Zieldatei datei(pfad);
+    if (Dateifehler f = datei.Anlegen()) return f;
+    datei.write("%PDF-1.4\n");
+    const QByteArray zeile = QByteArray(99, 'x') + '\n';
+    for (qint64 n = 9; n < groesse - 6; n += zeile.size()) {
+        datei.write(
+            zeile.left(static_cast<qsizetype>(std::min<qint64>(zeile.size(), groesse - 6 - n))));
+    }
+    datei.write("%%EOF\n");
+    return datei.Abschliessen(Pdf_Schluss_pruefen);
 }
 
 // One of the program's writers, into a file of the test's folder.
@@ -79,6 +96,9 @@ std::vector<Schreiber> Alle_Schreiber() {
              return Speichern(z, p);
          },
          55678},
+        // Below and above what the intermediate file of a PDF keeps before it writes.
+        {"kleines PDF", [](const QString& p) { return Pdf_stueckweise(p, 20000); }, 20000},
+        {"grosses PDF", [](const QString& p) { return Pdf_stueckweise(p, 700000); }, 700000},
     };
 }
 
