@@ -24,11 +24,12 @@ const QString Zu_wenig_Speicher = QString::fromUtf8("Der Arbeitsspeicher reicht 
 // still be ended and the failure reported.
 constexpr std::size_t Reservegroesse = 32u << 20;
 
-// What a job came to; `grund` without naming the target.
+// What a print job came to.
 struct Auftragsausgang {
     bool abgebrochen = false;
     bool speicher = false;  // memory ran out
     bool gescheitert = false;
+    bool maler_verloren = false;  // could not be ended: the device must not be destroyed either
 };
 
 // Paints `seiten` as one job onto `geraet`, a new sheet for each page after the first; `fertig`
@@ -39,8 +40,11 @@ Auftragsausgang Auftrag_malen(const Zustand& z, QPagedPaintDevice& geraet,
     Auftragsausgang ausgang;
     std::unique_ptr<char[]> reserve(new (std::nothrow) char[Reservegroesse]);
     auto maler = std::make_unique<QPainter>();
-    if (!maler->begin(&geraet)) return {false, false, true};
     try {
+        if (!maler->begin(&geraet)) {
+            ausgang.gescheitert = true;
+            return ausgang;
+        }
         Seitenmaler seitenmaler(z, *maler, Druckflaeche_von(geraet));
         for (std::size_t i = 0; i < seiten.size(); ++i) {
             if (i > 0 && !geraet.newPage()) {
@@ -59,11 +63,12 @@ Auftragsausgang Auftrag_malen(const Zustand& z, QPagedPaintDevice& geraet,
         ausgang.speicher = true;
     }
     try {
-        if (!maler->end()) ausgang.gescheitert = true;
+        if (maler->isActive() && !maler->end()) ausgang.gescheitert = true;
     } catch (const std::bad_alloc&) {
         // Its destructor would end it once more, inside an engine that has just failed.
         (void)maler.release();
         ausgang.speicher = true;
+        ausgang.maler_verloren = true;
     }
     return ausgang;
 }
@@ -81,14 +86,15 @@ Druckergebnis Pdf_schreiben(const Zustand& z, const QString& ziel, const std::ve
     if (Dateifehler fehler = datei.Anlegen()) return {false, fehler};
     Auftragsausgang ausgang;
     try {
-        QPdfWriter schreiber(&datei);
-        schreiber.setResolution(aufloesung);
-        schreiber.setPageLayout(layout);
-        schreiber.setTitle(Drucktitel(z));
-        schreiber.setCreator(QStringLiteral("PC-Tastrolix"));
+        auto schreiber = std::make_unique<QPdfWriter>(&datei);
+        schreiber->setResolution(aufloesung);
+        schreiber->setPageLayout(layout);
+        schreiber->setTitle(Drucktitel(z));
+        schreiber->setCreator(QStringLiteral("PC-Tastrolix"));
         int fertig = 0;
-        ausgang = Auftrag_malen(z, schreiber, seiten, fertig, static_cast<int>(seiten.size()),
+        ausgang = Auftrag_malen(z, *schreiber, seiten, fertig, static_cast<int>(seiten.size()),
                                 fortschritt);
+        if (ausgang.maler_verloren) (void)schreiber.release();
     } catch (const std::bad_alloc&) {
         ausgang.speicher = true;
     }

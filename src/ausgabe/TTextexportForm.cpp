@@ -13,6 +13,7 @@
 #include "bedienteile/Bedienelemente.h"
 #include "model/Zustand.h"
 #include "storage/logik/Dateifehler.h"
+#include "storage/logik/Zieldatei.h"
 
 namespace {
 QRadioButton* Wahl(const char* name, const QString& text, QWidget* eltern) {
@@ -89,6 +90,11 @@ void TTextexportForm::ExportZwabBTClick() {
 void TTextexportForm::ExportDateiBTClick() {
     const QString datei = Dateiwahl();
     if (datei.isEmpty()) return;
+    // The document's own file would lose the document.
+    if (!z_.Dateiname.isEmpty() && Dieselbe_Datei(datei, z_.Dateiname)) {
+        Meldungsbox(QMessageBox::Critical, Fehler_Erstellen(datei, Grund_Dokument_selbst()));
+        return;
+    }
     const QString text = Exporttext(Exportzeilen(z_, Umfang(), true));
     if (const Dateifehler fehler = Datei_schreiben(datei, Als_Windows1252(text))) {
         Meldungsbox(QMessageBox::Critical, *fehler);

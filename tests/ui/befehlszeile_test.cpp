@@ -1,11 +1,21 @@
-// The program without a window: --txt and --pdf of a stored document, --help, and a document that
-// is missing or broken or a call with an argument too many, which writes nothing and ends with a
-// German message and status 2.
+// The program without a window: --txt and --pdf of a stored document, --help, and everything that
+// must not destroy a file: a document that is missing or broken, an argument too many, an output
+// that is the document itself, a full disk, too little memory, no screen, a signal or kill -9 in
+// the middle of a long PDF. Each ends with a German message and status 2 (or, for kill -9, with
+// nothing), and the output stays as it was, byte for byte; nothing is left in the temporary folder,
+// and what a killed run leaves beside its output the next run removes.
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
+#include <functional>
 
 #include "Fensterhilfen.h"
 #include "storage/logik/Dokumentdatei.h"
@@ -17,12 +27,112 @@ struct Lauf {
     QString fehler;
 };
 
-Lauf Starten(const QStringList& argumente) {
-    QProcess programm;
-    programm.start(QStringLiteral(TASTROLIX_PROGRAMM), argumente);
-    if (!programm.waitForFinished(30000)) return {-1, {}, {}};
-    return {programm.exitCode(), QString::fromUtf8(programm.readAllStandardOutput()),
-            QString::fromUtf8(programm.readAllStandardError())};
+// The program with its own temporary and runtime folders (so that what it leaves there shows),
+// `umgebung` changing its environment, `vorher` run in the child before the program starts.
+class Programm {
+  public:
+    QTemporaryDir temp, laufzeit;
+    QProcess prozess;
+
+    explicit Programm(const std::function<void(QProcessEnvironment&)>& umgebung = {},
+                      const std::function<void()>& vorher = {}) {
+        QProcessEnvironment u = QProcessEnvironment::systemEnvironment();
+        u.insert(QStringLiteral("TMPDIR"), temp.path());
+        u.insert(QStringLiteral("XDG_RUNTIME_DIR"), laufzeit.path());
+        if (umgebung) umgebung(u);
+        prozess.setProcessEnvironment(u);
+        if (vorher) prozess.setChildProcessModifier(vorher);
+    }
+    ~Programm() {
+        if (prozess.state() == QProcess::NotRunning) return;
+        prozess.kill();
+        prozess.waitForFinished();
+    }
+    void Starten(const QStringList& argumente) {
+        prozess.start(QStringLiteral(TASTROLIX_PROGRAMM), argumente);
+        prozess.waitForStarted();
+    }
+    Lauf Warten() {
+        if (!prozess.waitForFinished(60000)) return {-1, {}, {}};
+        return {prozess.exitStatus() == QProcess::NormalExit ? prozess.exitCode() : -1,
+                QString::fromUtf8(prozess.readAllStandardOutput()),
+                fehler_ + QString::fromUtf8(prozess.readAllStandardError())};
+    }
+    Lauf Ausfuehren(const QStringList& argumente) {
+        Starten(argumente);
+        return Warten();
+    }
+    // Reads the standard error until it holds `text`; false when the program ended first or a
+    // minute passed.
+    bool Warten_auf(const QString& text) {
+        prozess.setReadChannel(QProcess::StandardError);
+        const QDeadlineTimer frist(60000);
+        while (!frist.hasExpired()) {
+            fehler_ += QString::fromUtf8(prozess.readAllStandardError());
+            if (fehler_.contains(text)) return true;
+            if (prozess.state() != QProcess::Running) return false;
+            prozess.waitForReadyRead(1000);
+        }
+        return false;
+    }
+    QStringList Im_Temp() const { return Inhalt(temp.path()); }
+
+    static QStringList Inhalt(const QString& ordner) {
+        return QDir(ordner).entryList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    }
+
+  private:
+    QString fehler_;
+};
+
+QByteArray Lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A document of `seiten` standard pages, each line of each page written full.
+QString Dokument_speichern(const QString& pfad, int seiten) {
+    Zustand z;
+    Standardseite_einrichten(z);
+    z.Schriftart = Schriftart_von(0);
+    BuchstabenFeld_neu(z);
+    z.Seitenanzahl = seiten;
+    z.BuchstabenFeld.neu(seiten * (z.Zeilen_max + 1), z.Spalten_max + 1);
+    for (int r = 0; r < z.BuchstabenFeld.Zeilen(); ++r) {
+        for (int c = 0; c <= z.Spalten_max; ++c) {
+            z.BuchstabenFeld(r, c) = {static_cast<char16_t>(u'a' + (r + c) % 26),
+                                      static_cast<std::uint8_t>(c / 8 % 3)};
+        }
+    }
+    if (Speichern(z, pfad)) return {};
+    return pfad;
+}
+
+// One page of 301 × 301 cells, every one typed in changing inks, some marked.
+QString Volle_Seite_speichern(const QString& pfad) {
+    Zustand z;
+    Standardseite_einrichten(z);
+    z.Schriftart = Schriftart_von(0);
+    z.Spalten_max = z.Zeilen_max = 300;
+    BuchstabenFeld_neu(z);
+    for (int r = 0; r <= 300; ++r) {
+        for (int c = 0; c <= 300; ++c) {
+            z.BuchstabenFeld(r, c) = {static_cast<char16_t>(u'A' + (r * 7 + c) % 26),
+                                      static_cast<std::uint8_t>((r + c / 5) % 8 | (c % 3) << 5)};
+        }
+    }
+    if (Speichern(z, pfad)) return {};
+    return pfad;
+}
+
+// Whether the folder holds exactly these names.
+bool Nur(const QString& ordner, QStringList namen) {
+    namen.sort();
+    QStringList da = Programm::Inhalt(ordner);
+    da.sort();
+    if (da != namen) qWarning("%s", qPrintable(da.join(QStringLiteral(", "))));
+    return da == namen;
 }
 }  // namespace
 
@@ -44,38 +154,44 @@ class BefehlszeileTest : public QObject {
         QVERIFY(!Speichern(z, dokument));
 
         const QString txt = ordner.filePath(QStringLiteral("brief.txt"));
-        QCOMPARE(Starten({"--txt", txt, dokument}).status, 0);
-        QFile text(txt);
-        QVERIFY(text.open(QIODevice::ReadOnly));
-        const QByteArray bytes = text.readAll();
+        Programm text;
+        QCOMPARE(text.Ausfuehren({"--txt", txt, dokument}).status, 0);
+        const QByteArray bytes = Lesen(txt);
         QVERIFY(bytes.startsWith(QByteArray(61, ' ') + "\r\n"));
         QVERIFY(bytes.endsWith(QByteArray("Gr\xFC\xDF"
                                           "e") +
                                QByteArray(56, ' ') + "\r\n"));
 
         const QString pdf = ordner.filePath(QStringLiteral("brief.pdf"));
-        QCOMPARE(Starten({"--pdf", pdf, dokument}).status, 0);
-        QFile datei(pdf);
-        QVERIFY(datei.open(QIODevice::ReadOnly));
-        const QByteArray inhalt = datei.readAll();
+        Programm druck;
+        const Lauf lauf = druck.Ausfuehren({"--pdf", pdf, dokument});
+        QCOMPARE(lauf.status, 0);
+        QVERIFY2(!lauf.fehler.contains(QStringLiteral("geschrieben")), "no progress for 2 pages");
+        const QByteArray inhalt = Lesen(pdf);
         QVERIFY(inhalt.startsWith("%PDF"));
+        QVERIFY(inhalt.trimmed().endsWith("%%EOF"));
         QCOMPARE(inhalt.count("/Type /Page\n") + inhalt.count("/Type /Page\r"), 2);
+        QVERIFY(Nur(ordner.path(), {"2013-01-31 14-05-09 Brief.qxt", "brief.txt", "brief.pdf"}));
+        QVERIFY(text.Im_Temp().isEmpty() && druck.Im_Temp().isEmpty());
     }
 
     void hilfeUndFehler() {
-        const Lauf hilfe = Starten({"--help"});
+        Programm hilfe_programm;
+        const Lauf hilfe = hilfe_programm.Ausfuehren({"--help"});
         QCOMPARE(hilfe.status, 0);
         QVERIFY(hilfe.ausgabe.startsWith(QStringLiteral("Aufruf: pc-tastrolix")));
         // The build sets the manual beside the program.
         QVERIFY2(hilfe.ausgabe.endsWith(QStringLiteral("/src/Handbuch.pdf\n")),
                  qPrintable(hilfe.ausgabe));
-        const Lauf version = Starten({"--version"});
+        Programm version_programm;
+        const Lauf version = version_programm.Ausfuehren({"--version"});
         QCOMPARE(version.status, 0);
         QCOMPARE(version.ausgabe, QStringLiteral("PC-Tastrolix Version 1.4.0\n"));
 
         QTemporaryDir ordner;
         const QString ziel = ordner.filePath(QStringLiteral("aus.txt"));
-        const Lauf fehlt = Starten({"--txt", ziel, ordner.filePath(QStringLiteral("fehlt.qxt"))});
+        const Lauf fehlt =
+            Programm().Ausfuehren({"--txt", ziel, ordner.filePath(QStringLiteral("fehlt.qxt"))});
         QCOMPARE(fehlt.status, 2);
         QVERIFY2(fehlt.fehler.contains(QStringLiteral("kann nicht geöffnet werden")),
                  qPrintable(fehlt.fehler));
@@ -85,24 +201,211 @@ class BefehlszeileTest : public QObject {
         QVERIFY(kaputt.open(QIODevice::WriteOnly));
         kaputt.write("kein Dokument");
         kaputt.close();
-        QCOMPARE(Starten({"--pdf", ziel, kaputt.fileName()}).status, 2);
+        QCOMPARE(Programm().Ausfuehren({"--pdf", ziel, kaputt.fileName()}).status, 2);
         QVERIFY(!QFileInfo::exists(ziel));
-        QCOMPARE(Starten({"--pdf", ziel}).status, 2);
+        QCOMPARE(Programm().Ausfuehren({"--pdf", ziel}).status, 2);
         // One argument more than the command takes: refused, nothing written.
         Zustand leer;
         Standardseite_einrichten(leer);
         BuchstabenFeld_neu(leer);
         QVERIFY(!Speichern(leer, ordner.filePath(QStringLiteral("leer.qxt"))));
         for (const char* befehl : {"--txt", "--pdf"}) {
-            const Lauf zu_viel = Starten({befehl, ziel, ordner.filePath(QStringLiteral("leer.qxt")),
-                                          QStringLiteral("mehr")});
+            const Lauf zu_viel =
+                Programm().Ausfuehren({befehl, ziel, ordner.filePath(QStringLiteral("leer.qxt")),
+                                       QStringLiteral("mehr")});
             QCOMPARE(zu_viel.status, 2);
             QVERIFY2(zu_viel.fehler.contains(
                          QStringLiteral("braucht eine Ausgabedatei und ein Dokument")),
                      qPrintable(zu_viel.fehler));
             QVERIFY(!QFileInfo::exists(ziel));
         }
-        QCOMPARE(Starten({"--druck"}).status, 2);
+        QCOMPARE(Programm().Ausfuehren({"--druck"}).status, 2);
+    }
+
+    // The document itself as the output, by its name, another spelling of it, a link to it or a
+    // second name of the same file: refused, the document unchanged.
+    void dieAusgabeIstNieDasDokument() {
+        QTemporaryDir ordner;
+        const QString dokument =
+            Dokument_speichern(ordner.filePath(QStringLiteral("brief.qxt")), 1);
+        QVERIFY(!dokument.isEmpty());
+        const QByteArray vorher = Lesen(dokument);
+        QVERIFY(QDir().mkpath(ordner.filePath(QStringLiteral("unter"))));
+        QVERIFY(QFile::link(dokument, ordner.filePath(QStringLiteral("verweis.qxt"))));
+        QCOMPARE(::link(QFile::encodeName(dokument).constData(),
+                        QFile::encodeName(ordner.filePath(QStringLiteral("fest.qxt"))).constData()),
+                 0);
+        const QString ausgaben[] = {dokument, ordner.filePath(QStringLiteral("unter/../brief.qxt")),
+                                    ordner.filePath(QStringLiteral("verweis.qxt")),
+                                    ordner.filePath(QStringLiteral("fest.qxt"))};
+        for (const char* befehl : {"--txt", "--pdf"}) {
+            for (const QString& ausgabe : ausgaben) {
+                const Lauf lauf = Programm().Ausfuehren({befehl, ausgabe, dokument});
+                QCOMPARE(lauf.status, 2);
+                QVERIFY2(lauf.fehler.contains(QStringLiteral(
+                             "kann nicht erstellt werden. Sie ist das Dokument, aus dem gelesen "
+                             "wird, und ginge dabei verloren.")),
+                         qPrintable(lauf.fehler));
+                QCOMPARE(Lesen(dokument), vorher);
+            }
+        }
+        QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("verweis.qxt"))).isSymLink());
+    }
+
+    // A disk that takes no more than 20 000 bytes: the new PDF does not fit; the old one stays.
+    void eineVollePlatteLaesstDieAlteDatei() {
+        QTemporaryDir ordner;
+        const QString klein = Dokument_speichern(ordner.filePath(QStringLiteral("klein.qxt")), 1);
+        const QString gross = Dokument_speichern(ordner.filePath(QStringLiteral("gross.qxt")), 30);
+        for (const char* befehl : {"--pdf", "--txt"}) {
+            const QString ziel = ordner.filePath(QStringLiteral("gut.") + QString(befehl).mid(2));
+            QCOMPARE(Programm().Ausfuehren({befehl, ziel, klein}).status, 0);
+            const QByteArray gut = Lesen(ziel);
+            QVERIFY(!gut.isEmpty() && gut.size() < 20000);
+            Programm voll({}, [] {
+                const rlimit grenze{20000, 20000};
+                ::setrlimit(RLIMIT_FSIZE, &grenze);
+                std::signal(SIGXFSZ, SIG_IGN);
+            });
+            const Lauf lauf = voll.Ausfuehren({befehl, ziel, gross});
+            QCOMPARE(lauf.status, 2);
+            QVERIFY2(lauf.fehler.contains(QStringLiteral("PC-Tastrolix: Datei \"%1\" kann nicht "
+                                                         "erstellt werden. ")
+                                              .arg(ziel)),
+                     qPrintable(lauf.fehler));
+            QCOMPARE(Lesen(ziel), gut);
+            QVERIFY(voll.Im_Temp().isEmpty());
+        }
+        QVERIFY(Nur(ordner.path(), {"klein.qxt", "gross.qxt", "gut.pdf", "gut.txt"}));
+    }
+
+    // The limit of address space at which a one-page PDF of 301 × 301 characters just fits is
+    // found by halving; a little below it the page does not fit: a German message, status 2 and
+    // the old file as it was, instead of an abort.
+    void zuWenigSpeicherBrichtNichtAb() {
+        QTemporaryDir ordner;
+        const QString seite = Volle_Seite_speichern(ordner.filePath(QStringLiteral("voll.qxt")));
+        const QString ziel = ordner.filePath(QStringLiteral("voll.pdf"));
+        QFile alt(ziel);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("das alte PDF");
+        alt.close();
+        const auto mit_grenze = [&](rlim_t mb) {
+            Programm p({}, [mb] {
+                const rlimit grenze{mb << 20, mb << 20};
+                ::setrlimit(RLIMIT_AS, &grenze);
+            });
+            return p.Ausfuehren({"--pdf", ziel, seite});
+        };
+        rlim_t zu_wenig = 16, genug = 8192;
+        QCOMPARE(mit_grenze(genug).status, 0);
+        QFile::remove(ziel);
+        QVERIFY(alt.open(QIODevice::WriteOnly));
+        alt.write("das alte PDF");
+        alt.close();
+        while (genug - zu_wenig > 1) {
+            const rlim_t mitte = (zu_wenig + genug) / 2;
+            const Lauf lauf = mit_grenze(mitte);
+            if (lauf.status == 0) {
+                genug = mitte;
+                QFile::remove(ziel);
+                QVERIFY(alt.open(QIODevice::WriteOnly));
+                alt.write("das alte PDF");
+                alt.close();
+            } else {
+                zu_wenig = mitte;
+            }
+        }
+        const Lauf knapp = mit_grenze(genug - 2);
+        QCOMPARE(knapp.status, 2);
+        QVERIFY2(knapp.fehler.contains(QStringLiteral("PC-Tastrolix: Datei \"%1\" kann nicht "
+                                                      "erstellt werden. Der Arbeitsspeicher "
+                                                      "reicht dafür nicht.")
+                                           .arg(ziel)),
+                 qPrintable(knapp.fehler));
+        QCOMPARE(Lesen(ziel), QByteArray("das alte PDF"));
+        QVERIFY(Nur(ordner.path(), {"voll.qxt", "voll.pdf"}));
+    }
+
+    // No screen (a cron job, an SSH session): the conversion runs all the same; the windows end
+    // with a German message and status 2.
+    void ohneBildschirm() {
+        QTemporaryDir ordner;
+        const QString dokument = Dokument_speichern(ordner.filePath(QStringLiteral("b.qxt")), 1);
+        const auto ohne_anzeige = [&ordner](QProcessEnvironment& u) {
+            u.remove(QStringLiteral("DISPLAY"));
+            u.remove(QStringLiteral("WAYLAND_DISPLAY"));
+            u.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            u.insert(QStringLiteral("HOME"), ordner.path());
+        };
+        const QString pdf = ordner.filePath(QStringLiteral("b.pdf"));
+        QCOMPARE(Programm(ohne_anzeige).Ausfuehren({"--pdf", pdf, dokument}).status, 0);
+        QVERIFY(Lesen(pdf).startsWith("%PDF"));
+        QCOMPARE(Programm(ohne_anzeige).Ausfuehren({"--help"}).status, 0);
+
+        const Lauf fenster = Programm(ohne_anzeige).Ausfuehren({});
+        QCOMPARE(fenster.status, 2);
+        QCOMPARE(fenster.fehler,
+                 QStringLiteral("PC-Tastrolix: Es ist kein Bildschirm erreichbar; die Fenster von "
+                                "PC-Tastrolix brauchen eine grafische Anzeige. Ohne Anzeige "
+                                "schreibt es Dokumente mit --pdf oder --txt in Dateien (siehe "
+                                "pc-tastrolix --help).\n"));
+    }
+
+    // A long PDF shows its progress every ten pages; SIGTERM, SIGINT or SIGHUP in the middle
+    // stop it with the old file as it was and nothing left behind, anywhere.
+    void einSignalBeendetOhneReste() {
+        QTemporaryDir ordner;
+        const QString dokument =
+            Dokument_speichern(ordner.filePath(QStringLiteral("lang.qxt")), 2000);
+        QVERIFY(!dokument.isEmpty());
+        const QString ziel = ordner.filePath(QStringLiteral("aus.pdf"));
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            QFile alt(ziel);
+            QVERIFY(alt.open(QIODevice::WriteOnly));
+            alt.write("das alte PDF");
+            alt.close();
+            Programm p;
+            p.Starten({"--pdf", ziel, dokument});
+            QVERIFY(
+                p.Warten_auf(QStringLiteral("PC-Tastrolix: 10 von 2000 Seiten geschrieben.\n")));
+            ::kill(static_cast<pid_t>(p.prozess.processId()), signal);
+            const Lauf lauf = p.Warten();
+            QCOMPARE(lauf.status, 2);
+            QVERIFY2(lauf.fehler.endsWith(
+                         QStringLiteral("PC-Tastrolix: Abgebrochen; \"%1\" ist unverändert.\n")
+                             .arg(ziel)),
+                     qPrintable(lauf.fehler));
+            QCOMPARE(Lesen(ziel), QByteArray("das alte PDF"));
+            QVERIFY(Nur(ordner.path(), {"lang.qxt", "aus.pdf"}));
+            QVERIFY(p.Im_Temp().isEmpty());
+        }
+    }
+
+    // kill -9 leaves the intermediate file beside the output, and only there; the next PDF
+    // written into that folder removes it.
+    void killNeunHinterlaesstNurWasDerNaechsteLaufEntfernt() {
+        QTemporaryDir ordner;
+        const QString dokument =
+            Dokument_speichern(ordner.filePath(QStringLiteral("lang.qxt")), 2000);
+        const QString ziel = ordner.filePath(QStringLiteral("aus.pdf"));
+        Programm p;
+        p.Starten({"--pdf", ziel, dokument});
+        QVERIFY(p.Warten_auf(QStringLiteral("PC-Tastrolix: 10 von 2000 Seiten geschrieben.\n")));
+        p.prozess.kill();
+        QVERIFY(p.prozess.waitForFinished(30000));
+        QVERIFY(p.Im_Temp().isEmpty());
+        const QStringList reste = Programm::Inhalt(ordner.path());
+        QCOMPARE(reste.size(), 2);
+        QVERIFY2(reste[0].startsWith(QStringLiteral(".aus.pdf.PC-Tastrolix-")),
+                 qPrintable(reste[0]));
+
+        const QString klein = Dokument_speichern(ordner.filePath(QStringLiteral("klein.qxt")), 1);
+        QCOMPARE(Programm()
+                     .Ausfuehren({"--pdf", ordner.filePath(QStringLiteral("klein.pdf")), klein})
+                     .status,
+                 0);
+        QVERIFY(Nur(ordner.path(), {"lang.qxt", "klein.qxt", "klein.pdf"}));
     }
 };
 

@@ -1,15 +1,22 @@
 // Printing into a PDF file, as a user without a printer prints: a two-page document gives two
 // pages, each with its own text in its own ink, rasterised and looked at; the current page is
-// the same afterwards.
+// the same afterwards. The file is written as every output is: a full disk, the open document's
+// own file and a cancel in the progress dialog leave the old file as it was and nothing beside it.
 
+#include <sys/resource.h>
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <csignal>
 
 #include "Fensterhilfen.h"
+#include "ausgabe/Druckanzeige.h"
 #include "ausgabe/Drucken.h"
 #include "ausgabe/logik/Druckgeometrie.h"
 
@@ -37,6 +44,61 @@ bool Dunkel(const QColor& c) {
 bool Rot(const QColor& c) {
     return c.red() > 150 && c.green() < 110 && c.blue() < 110;
 }
+
+// `seiten` standard pages, each with a line of text.
+Zustand Dokument(int seiten) {
+    Zustand z;
+    Standardseite_einrichten(z);
+    z.Schriftart = Schriftart_von(0);
+    BuchstabenFeld_neu(z);
+    z.Seitenanzahl = seiten;
+    z.BuchstabenFeld.neu(seiten * 65, 61);
+    for (int p = 0; p < seiten; ++p) {
+        for (int c = 0; c < 61; ++c) z.BuchstabenFeld(p * 65 + 3, c) = {u'x', 0};
+    }
+    return z;
+}
+
+// A printer that writes a PDF file at `ziel`, where an old file stands already.
+struct Pdfdrucker {
+    QTemporaryDir ordner;
+    QString ziel = ordner.filePath(QStringLiteral("druck.pdf"));
+    QPrinter drucker{QPrinter::HighResolution};
+    Pdfdrucker() {
+        drucker.setOutputFormat(QPrinter::PdfFormat);
+        drucker.setOutputFileName(ziel);
+        QFile alt(ziel);
+        if (alt.open(QIODevice::WriteOnly)) alt.write("das alte PDF");
+    }
+    QByteArray Inhalt() const {
+        QFile f(ziel);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    QStringList Im_Ordner() const {
+        return QDir(ordner.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+// Files of this process may grow to `bytes` for the life of the object, as on a nearly full
+// disk; the kernel's signal at the limit is ignored, so that the write fails.
+class Groessengrenze {
+  public:
+    explicit Groessengrenze(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &vorher_);
+        const rlimit grenze{bytes, vorher_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &grenze);
+        signal_ = std::signal(SIGXFSZ, SIG_IGN);
+    }
+    ~Groessengrenze() {
+        ::setrlimit(RLIMIT_FSIZE, &vorher_);
+        std::signal(SIGXFSZ, signal_);
+    }
+
+  private:
+    rlimit vorher_{};
+    void (*signal_)(int) = nullptr;
+};
 }  // namespace
 
 class DruckenTest : public QObject {
@@ -102,6 +164,70 @@ class DruckenTest : public QObject {
         QVERIFY2(tinte.y() >= y_mm / 25.4 * 100 - 2 && tinte.y() < y_mm / 25.4 * 100 + zeile_px,
                  qPrintable(QString::number(tinte.y())));
         QCOMPARE(Pixel(zwei, Dunkel), 0);
+    }
+
+    void eineVollePlatteLaesstDasAltePdf() {
+        Zustand z = Dokument(30);
+        Pdfdrucker d;
+        Druckergebnis ergebnis;
+        {
+            Groessengrenze grenze(20000);
+            ergebnis = Seiten_drucken(z, d.drucker, Druckseiten(z, true, 1, 30));
+        }
+        QVERIFY(ergebnis.fehler);
+        QVERIFY2(ergebnis.fehler->startsWith(
+                     QStringLiteral("Datei \"%1\" kann nicht erstellt werden. ").arg(d.ziel)),
+                 qPrintable(*ergebnis.fehler));
+        QCOMPARE(d.Inhalt(), QByteArray("das alte PDF"));
+        QCOMPARE(d.Im_Ordner(), QStringList{"druck.pdf"});
+    }
+
+    void nichtInDasOffeneDokument() {
+        Zustand z = Dokument(1);
+        Pdfdrucker d;
+        z.Dateiname = d.ziel;
+        const Druckergebnis ergebnis = Seiten_drucken(z, d.drucker, {1});
+        QCOMPARE(
+            ergebnis.fehler,
+            QStringLiteral("Datei \"%1\" kann nicht erstellt werden. Sie ist das Dokument, aus "
+                           "dem gelesen wird, und ginge dabei verloren.")
+                .arg(d.ziel));
+        QCOMPARE(d.Inhalt(), QByteArray("das alte PDF"));
+    }
+
+    // The progress dialog of a long job, in German; "Abbrechen" stops it after the page being
+    // printed, and the old file stays.
+    void derFortschrittKannAbbrechen() {
+        Zustand z = Dokument(100);
+        Pdfdrucker d;
+        QWidget fenster;
+        fenster.show();
+        Druckanzeige anzeige(&fenster);
+        anzeige.setMinimumDuration(0);
+        QString titel, knopf, text;
+        // Runs while the dialog lets events through, between two pages.
+        QTimer abbrecher;
+        QObject::connect(&abbrecher, &QTimer::timeout, [&] {
+            if (!anzeige.isVisible() || !titel.isEmpty()) return;
+            titel = anzeige.windowTitle();
+            text = anzeige.labelText();
+            auto* abbrechen = anzeige.findChild<QPushButton*>();
+            knopf = abbrechen->text();
+            abbrechen->click();
+        });
+        abbrecher.start(0);
+        const Druckergebnis ergebnis =
+            Seiten_drucken(z, d.drucker, Druckseiten(z, true, 1, 100), anzeige.Fortschritt());
+        QVERIFY(ergebnis.abgebrochen);
+        QVERIFY(!ergebnis.fehler);
+        QCOMPARE(titel, QStringLiteral("Drucken"));
+        QCOMPARE(knopf, QStringLiteral("Abbrechen"));
+        QVERIFY2(text.contains(
+                     QRegularExpression(QStringLiteral("^Seite \\d+ von 100 ist gedruckt\\.$"))),
+                 qPrintable(text));
+        QVERIFY(anzeige.value() < 100);
+        QCOMPARE(d.Inhalt(), QByteArray("das alte PDF"));
+        QCOMPARE(d.Im_Ordner(), QStringList{"druck.pdf"});
     }
 };
 

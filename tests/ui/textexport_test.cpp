@@ -1,6 +1,6 @@
 // The export window "Text exportieren" opened from the typewriter window: its extent choice by the
 // mark, "TXT" coming up again, the clipboard and the file export with their messages, a cancelled
-// file choice and a file that cannot be written.
+// file choice, a file that cannot be written and the document's own file.
 
 #include <QAccessible>
 #include <QClipboard>
@@ -13,6 +13,7 @@
 
 #include "Fensterhilfen.h"
 #include "ausgabe/TTextexportForm.h"
+#include "storage/logik/Dokumentdatei.h"
 
 namespace {
 struct Exportprobe {
@@ -90,6 +91,36 @@ class TextexportTest : public QObject {
         e.form->ExportDateiBT->click();
         QCOMPARE(e.meldungen.size(), std::size_t{1});
         QCOMPARE(e.meldungen[0].first, QMessageBox::Critical);
+    }
+
+    // The open document's own file, by a link too, is not written over with its text.
+    void nichtUeberDasDokumentSelbst() {
+        Exportprobe e;
+        QTemporaryDir ordner;
+        e.p.z.Dateiname = ordner.filePath(QStringLiteral("2013-01-31 14-05-09 Brief.qxt"));
+        QVERIFY(!Speichern(e.p.z, e.p.z.Dateiname));
+        QFile dokument(e.p.z.Dateiname);
+        QVERIFY(dokument.open(QIODevice::ReadOnly));
+        const QByteArray vorher = dokument.readAll();
+        dokument.close();
+        QVERIFY(QFile::link(e.p.z.Dateiname, ordner.filePath(QStringLiteral("verweis.txt"))));
+        for (const QString& ziel :
+             {e.p.z.Dateiname, ordner.filePath(QStringLiteral("verweis.txt"))}) {
+            e.meldungen.clear();
+            e.datei = ziel;
+            e.form->ExportDateiBT->click();
+            QCOMPARE(e.meldungen.size(), std::size_t{1});
+            QCOMPARE(
+                e.meldungen[0],
+                std::make_pair(QMessageBox::Critical,
+                               QStringLiteral("Datei \"%1\" kann nicht erstellt werden. Sie ist "
+                                              "das Dokument, aus dem gelesen wird, und ginge "
+                                              "dabei verloren.")
+                                   .arg(ziel)));
+            QVERIFY(dokument.open(QIODevice::ReadOnly));
+            QCOMPARE(dokument.readAll(), vorher);
+            dokument.close();
+        }
     }
 };
 
