@@ -10,6 +10,7 @@
 
 #include "Alte_Druckweise.h"
 #include "Fensterbank.h"
+#include "Grosse_Seite.h"
 #include "ausgabe/Druckseite.h"
 #include "model/Dokument.h"
 #include "model/Schrifttabelle.h"
@@ -38,17 +39,7 @@ void Volle_Seite(Zustand& z, bool bunt) {
     z.Rand_links = z.Rand_rechts = z.Rand_oben = z.Rand_unten = 5;
     z.Schriftart = Schriftart_von(0);
     BuchstabenFeld_neu(z);
-    static const char16_t text[] = u"Der Wagen läuft, die Glocke klingt: ÄÖÜß§0123456789";
-    constexpr int laenge = static_cast<int>(sizeof(text) / sizeof(text[0])) - 1;
-    const std::uint8_t attribute[] = {0, 1, 2 | 8, 3 | 16, 4 | 24, 7, 0 | 32, 1 | 8 | 32};
-    for (int zeile = 0; zeile <= z.Zeilen_max; ++zeile) {
-        for (int spalte = 0; spalte <= z.Spalten_max; ++spalte) {
-            char16_t c = text[(zeile * 7 + spalte) % laenge];
-            if (c == u' ') c = u'_';
-            z.BuchstabenFeld(zeile, spalte) = {
-                c, bunt ? attribute[(zeile + spalte / 5) % 8] : std::uint8_t{0}};
-        }
-    }
+    Seite_beschreiben(z, bunt);
 }
 
 void Pdf_einer_Seite(benchmark::State& state, bool bunt, bool alt) {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <bit>
 #include <cstdint>
@@ -17,6 +18,18 @@
 #include <vector>
 
 #include "model/Zustand.h"
+
+// A temporary folder of a test's own: a path in it, and everything it holds by name, hidden
+// entries included.
+struct Dateiordner : ::testing::Test {
+    QTemporaryDir tmp;
+    QString Datei(const QString& name) const { return tmp.path() + u'/' + name; }
+    QStringList Dateien() const {
+        return QDir(tmp.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                       QDir::Name);
+    }
+};
 
 // One row of a format table: a field of `groesse` bytes at `offset`, little-endian.
 struct Feld {

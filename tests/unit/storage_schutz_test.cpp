@@ -23,15 +23,7 @@
 #include "storage_Hilfen.h"
 
 namespace {
-struct Schutzordner : ::testing::Test {
-    QTemporaryDir tmp;
-    QString Datei(const QString& name) const { return tmp.path() + u'/' + name; }
-    QStringList Dateien() const {
-        return QDir(tmp.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                       QDir::Name);
-    }
-};
+struct Schutzordner : Dateiordner {};
 
 // A document of `zeilen` × `spalten` cells per page and `seiten` pages, with 500 overstrikes.
 Zustand Dokument(int zeilen_max, int spalten_max, int seiten) {

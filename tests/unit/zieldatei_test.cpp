@@ -18,15 +18,7 @@
 #include "storage_Hilfen.h"
 
 namespace {
-struct Zielordner : ::testing::Test {
-    QTemporaryDir tmp;
-    QString Datei(const QString& name) const { return tmp.path() + u'/' + name; }
-    QStringList Dateien() const {
-        return QDir(tmp.path())
-            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                       QDir::Name);
-    }
-};
+struct Zielordner : Dateiordner {};
 
 // Writes through a Zieldatei and ends the process in the middle, as kill -9 would: no destructor
 // runs, the lock goes with the process.
