@@ -278,4 +278,53 @@ inline double Lautheit_dB(const Wavdaten& w) {
     return 10.0 * std::log10(hoechste / static_cast<double>(fenster) + 1e-12);
 }
 
+// The A weighting of sound level meters (IEC 61672) at frequency f, as a factor on the amplitude:
+// 1 at 1 kHz, falling steeply below a few hundred hertz and above 10 kHz.
+inline double A_Faktor(double f) {
+    const double f2 = f * f;
+    const double r = (12194.0 * 12194.0 * f2 * f2) /
+                     ((f2 + 20.6 * 20.6) * std::sqrt((f2 + 107.7 * 107.7) * (f2 + 737.9 * 737.9)) *
+                      (f2 + 12194.0 * 12194.0));
+    return r * std::pow(10.0, 2.0 / 20.0);
+}
+
+// A-weighted level in dB of the loudest `fenster_s` window that lies between `von_s` and `bis_s`
+// (all channels added, a mono sound counted on both sides as it is played). Each channel is
+// weighted in the frequency domain (zero-padded FFT, the weighting applied to every bin, back
+// by the inverse FFT), so the weighting has no phase and no filter settling.
+inline double A_Pegel_dB(const Wavdaten& w, double fenster_s, double von_s = 0.0,
+                         double bis_s = 1e9) {
+    auto kanaele = Kanaele(w);
+    if (kanaele.size() == 1) kanaele.push_back(kanaele[0]);
+    std::size_t n = 1;
+    while (n < 2 * kanaele[0].size()) n <<= 1;
+    const double bin_hz = static_cast<double>(w.abtastrate) / static_cast<double>(n);
+    std::vector<double> quadrat(kanaele[0].size(), 0.0);
+    for (const auto& k : kanaele) {
+        std::vector<std::complex<double>> a(n);
+        std::copy(k.begin(), k.end(), a.begin());
+        Fft(a);
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::size_t bin = std::min(i, n - i);
+            a[i] = std::conj(a[i] * A_Faktor(static_cast<double>(bin) * bin_hz));
+        }
+        Fft(a);  // the conjugate's forward transform: n times the conjugate of the inverse
+        for (std::size_t i = 0; i < quadrat.size(); ++i) {
+            const double y = a[i].real() / static_cast<double>(n);
+            quadrat[i] += y * y;
+        }
+    }
+    const auto fenster = static_cast<std::size_t>(fenster_s * w.abtastrate);
+    const auto von = static_cast<std::size_t>(von_s * w.abtastrate);
+    const std::size_t bis =
+        std::min(quadrat.size(), static_cast<std::size_t>(std::min(bis_s, 1e3) * w.abtastrate));
+    double summe = 0.0, hoechste = 0.0;
+    for (std::size_t i = von; i < bis; ++i) {
+        summe += quadrat[i];
+        if (i >= von + fenster) summe -= quadrat[i - fenster];
+        hoechste = std::max(hoechste, summe);
+    }
+    return 10.0 * std::log10(hoechste / static_cast<double>(fenster) + 1e-12);
+}
+
 }  // namespace klangmessung

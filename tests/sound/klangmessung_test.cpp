@@ -26,7 +26,18 @@ struct Messung {
     double abfall_db = 0;
     double schwebung_db = 0;
     double lautheit_db = 0;
+    double anschlag_db = 0;  // the strike: A-weighted, loudest 50 ms (Anschlagpegel_dB)
 };
+
+// Where the return's first strike lies: the lever and the line feed, before the carriage slides
+// (from 125 ms) or, at the margin, knocks.
+constexpr double Wagenruecklauf_Anschlag_bis_s = 0.12;
+
+// The loudness of a strike as the ear takes a short impact: A-weighted, the loudest 50 ms; of
+// the carriage return its first strike.
+double Anschlagpegel_dB(int n, const Wavdaten& w) {
+    return A_Pegel_dB(w, 0.05, 0.0, n == 7 ? Wagenruecklauf_Anschlag_bis_s : 1e9);
+}
 
 Messung Messen(int n, int f) {
     const auto w = Wav_lesen(Sounddatei(QString::fromStdString(Klang_Dateiname(n, f))));
@@ -39,7 +50,8 @@ Messung Messen(int n, int f) {
             Tonanteil(s),
             Abfall_vor_Ende_dB(h),
             Schwebung_dB(h),
-            Lautheit_dB(*w)};
+            Lautheit_dB(*w),
+            Anschlagpegel_dB(n, *w)};
 }
 
 // Every rendering of every sound, measured once for all tests.
@@ -68,14 +80,14 @@ std::string Name(const Messung& m) {
 TEST(Klangmessung, AlleFassungenSindGemessen) {
     for (const Messung& m : Alle()) EXPECT_GT(m.n, 0) << "a rendering could not be read";
     // The figures, for whoever tunes a recipe.
-    std::printf("%-9s %6s %6s %6s %6s %6s %8s %7s %7s\n", "sound", "<200", "0.2-1k", "1-6k", ">6k",
-                "tonal", "end dB", "beat", "loud");
+    std::printf("%-9s %6s %6s %6s %6s %6s %8s %7s %7s %7s\n", "sound", "<200", "0.2-1k", "1-6k",
+                ">6k", "tonal", "end dB", "beat", "loud", "strike");
     const double letter = Tabellenklang(1).lautheit_db;
     for (const Messung& m : Alle()) {
-        std::printf("%-9s %5.1f%% %5.1f%% %5.1f%% %5.1f%% %5.1f%% %8.1f %7.1f %+7.1f\n",
+        std::printf("%-9s %5.1f%% %5.1f%% %5.1f%% %5.1f%% %5.1f%% %8.1f %7.1f %+7.1f %7.1f\n",
                     Name(m).c_str(), 100 * m.baender.unter_200, 100 * m.baender.bis_1k,
                     100 * m.baender.k1_bis_6k, 100 * m.baender.ueber_6k, 100 * m.tonal, m.abfall_db,
-                    m.schwebung_db, m.lautheit_db - letter);
+                    m.schwebung_db, m.lautheit_db - letter, m.anschlag_db);
     }
 }
 
@@ -133,6 +145,21 @@ TEST(Klangmessung, LautheitAusgewogen) {
             EXPECT_NEAR(m.lautheit_db, Tabellenklang(m.n).lautheit_db, 3.0);
         }
     }
+}
+// Letters, capitals, the space bar and the carriage return's first strike, in every rendering,
+// are struck equally hard: their loudest 50 ms, A-weighted, lie within 1.5 dB of one another.
+TEST(Klangmessung, AnschlaegeGleichLaut) {
+    const Messung* leiseste = nullptr;
+    const Messung* lauteste = nullptr;
+    for (const Messung& m : Alle()) {
+        if (m.n != 1 && m.n != 2 && m.n != 11 && m.n != 7) continue;
+        if (!leiseste || m.anschlag_db < leiseste->anschlag_db) leiseste = &m;
+        if (!lauteste || m.anschlag_db > lauteste->anschlag_db) lauteste = &m;
+    }
+    ASSERT_TRUE(leiseste && lauteste);
+    EXPECT_LE(lauteste->anschlag_db - leiseste->anschlag_db, 1.5)
+        << Name(*lauteste) << " at " << lauteste->anschlag_db << " dB, " << Name(*leiseste)
+        << " at " << leiseste->anschlag_db << " dB";
 }
 }  // namespace
 

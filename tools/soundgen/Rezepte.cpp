@@ -34,6 +34,13 @@ constexpr std::array<Klangform, 14> Formen{{
 constexpr double Gleitzeit_voll = 0.44;
 constexpr double Gleiten_ab = 0.125;
 
+// The strikes (letter, capital, space bar and the carriage return's lever) stand at one level:
+// their loudest 50 ms, the span of a strike and its first rebounds. A typist's touch varies it
+// by a quarter of a decibel either way.
+constexpr double Anschlagpegel = -23.0;
+constexpr double Anschlagfenster = 0.05;
+constexpr double Anschlag_Schwankung = 0.25;
+
 int Frames(double sekunden) {
     return static_cast<int>(std::lround(sekunden * Abtastrate));
 }
@@ -112,7 +119,8 @@ Stereopuffer Klein_Anschlag(int frames, int f) {
     Zufall z(Saat(0x1001, f));
     Stereopuffer p(frames);
     Anschlag(p, 1.0, z);
-    p.abschliessen(-26.0 + z.zwischen(-1.0, 1.0));
+    p.abschliessen(Anschlagpegel + z.zwischen(-Anschlag_Schwankung, Anschlag_Schwankung), 0.012,
+                   Anschlagfenster);
     return p;
 }
 
@@ -124,7 +132,8 @@ Stereopuffer Gross_Anschlag(int frames, int f) {
     Schlag korb = Hemmung(z);
     korb.band_unten = 900;
     Setze(p, korb, z.zwischen(0.026, 0.034), 0.18, -0.3, z);
-    p.abschliessen(-25.5 + z.zwischen(-1.0, 1.0));
+    p.abschliessen(Anschlagpegel + z.zwischen(-Anschlag_Schwankung, Anschlag_Schwankung), 0.012,
+                   Anschlagfenster);
     return p;
 }
 
@@ -139,7 +148,8 @@ Stereopuffer Leertaste(int frames, int f) {
     Setze(p, Hemmung(z), z.zwischen(0.040, 0.050), z.zwischen(0.4, 0.5), 0.35, z);
     Setze(p, Zahn(z), z.zwischen(0.055, 0.062), 0.25, 0.35, z);
     Setze(p, Leertastenbalken(z), z.zwischen(0.150, 0.170), z.zwischen(0.22, 0.3), lage, z);
-    p.abschliessen(-26.0 + z.zwischen(-1.0, 1.0));
+    p.abschliessen(Anschlagpegel + z.zwischen(-Anschlag_Schwankung, Anschlag_Schwankung), 0.012,
+                   Anschlagfenster);
     return p;
 }
 
@@ -203,15 +213,19 @@ Stereopuffer Tastenloslassen(int frames) {
 // The carriage return over the given share of a full line (0: at the margin, no slide).
 Stereopuffer Wagenruecklauf(int frames, double anteil) {
     Zufall z(0x1007);
-    Stereopuffer p(frames);
-    Setze(p, Taste(z), 0.000, 0.5, -0.5, z);  // the lever is pushed
-    // Line feed: the pawl snaps over the teeth of the platen ratchet, then the detent drops in.
+    // The first strike, as loud as a letter: the lever is pushed, the pawl snaps over the teeth
+    // of the platen ratchet (the line feed), then the detent drops in.
+    Stereopuffer anschlag(frames);
+    Setze(anschlag, Taste(z), 0.000, 0.5, -0.5, z);
     const double klinke_zeit[] = {0.020, 0.046, 0.071, 0.094};
     const double klinke_pegel[] = {0.5, 0.55, 0.6, 0.45};
     for (int i = 0; i < 4; ++i) {
-        Setze(p, Sperrklinke(z), klinke_zeit[i], klinke_pegel[i], -0.4, z);
+        Setze(anschlag, Sperrklinke(z), klinke_zeit[i], klinke_pegel[i], -0.4, z);
     }
-    Setze(p, Anschlag_Stopp(z, 0.7), 0.112, 0.35, -0.4, z);
+    Setze(anschlag, Anschlag_Stopp(z, 0.7), 0.112, 0.35, -0.4, z);
+    anschlag.einpegeln(Anschlagpegel, Anschlagfenster, Gleiten_ab);
+    // Then the carriage, at the level of the whole sound before.
+    Stereopuffer p(frames);
     // The zip: the carriage slides back, fast at first, its rack teeth buzzing past the pawl.
     const double gleiten = Gleitzeit_voll * anteil;
     if (gleiten > 0.0) {
@@ -240,7 +254,9 @@ Stereopuffer Wagenruecklauf(int frames, double anteil) {
     const double stopp = Gleiten_ab + gleiten + 0.005;
     Setze(p, Anschlag_Stopp(z, 1.2), stopp, 1.0, 0.6 * anteil, z);
     Setze(p, Anschlag_Stopp(z, 1.0), stopp + 0.028, 0.2, 0.6 * anteil, z);
-    p.abschliessen(-26.0);
+    p.einpegeln(-26.0);
+    p += anschlag;
+    p.abschliessen(p.lautheit_db());
     return p;
 }
 

@@ -168,10 +168,20 @@ void Stereopuffer::mischen_getrennt(const std::vector<double>& links,
     addiere(rechts_, rechts, Frames(beginn), pegel);
 }
 
-double Stereopuffer::lautheit_db() const {
-    const int fenster = Frames(0.1);
+Stereopuffer& Stereopuffer::operator+=(const Stereopuffer& anderer) {
+    for (std::size_t k = 0; k < links_.size() && k < anderer.links_.size(); ++k) {
+        links_[k] += anderer.links_[k];
+        rechts_[k] += anderer.rechts_[k];
+    }
+    return *this;
+}
+
+double Stereopuffer::lautheit_db(double fenster_s, double bis_s) const {
+    const int fenster = Frames(fenster_s);
+    const auto bis = static_cast<std::size_t>(
+        std::min(static_cast<double>(links_.size()), std::max(0.0, bis_s) * Frames(1.0)));
     double summe = 0.0, hoechste = 0.0;
-    for (std::size_t i = 0; i < links_.size(); ++i) {
+    for (std::size_t i = 0; i < bis; ++i) {
         summe += links_[i] * links_[i] + rechts_[i] * rechts_[i];
         if (i >= static_cast<std::size_t>(fenster)) {
             const std::size_t alt = i - static_cast<std::size_t>(fenster);
@@ -182,7 +192,13 @@ double Stereopuffer::lautheit_db() const {
     return 10.0 * std::log10(hoechste / (2.0 * fenster) + 1e-30);
 }
 
-void Stereopuffer::abschliessen(double lautheit, double ausblenden_s) {
+void Stereopuffer::einpegeln(double lautheit, double fenster_s, double bis_s) {
+    const double faktor = std::pow(10.0, (lautheit - lautheit_db(fenster_s, bis_s)) / 20.0);
+    for (double& x : links_) x *= faktor;
+    for (double& x : rechts_) x *= faktor;
+}
+
+void Stereopuffer::abschliessen(double lautheit, double ausblenden_s, double fenster_s) {
     const int n = frames();
     const int ausblenden = std::min(n, Frames(ausblenden_s));
     for (int i = 0; i < ausblenden; ++i) {
@@ -196,8 +212,8 @@ void Stereopuffer::abschliessen(double lautheit, double ausblenden_s) {
         hoechster = std::max({hoechster, std::abs(links_[k]), std::abs(rechts_[k])});
     }
     if (hoechster <= 0.0) return;
-    const double faktor =
-        std::min(std::pow(10.0, (lautheit - lautheit_db()) / 20.0), Hoechste_Spitze / hoechster);
+    const double faktor = std::min(std::pow(10.0, (lautheit - lautheit_db(fenster_s)) / 20.0),
+                                   Hoechste_Spitze / hoechster);
     for (double& x : links_) x *= faktor;
     for (double& x : rechts_) x *= faktor;
 }

@@ -78,13 +78,20 @@ class Stereopuffer {
     void mischen_getrennt(const std::vector<double>& links, const std::vector<double>& rechts,
                           double beginn, double pegel);
 
-    // The level of the loudest 100 ms in dB of full scale (RMS over both sides).
-    double lautheit_db() const;
+    // Adds another sound of the same length.
+    Stereopuffer& operator+=(const Stereopuffer& anderer);
+
+    // The level in dB of full scale (RMS over both sides) of the loudest `fenster_s` that ends
+    // before `bis_s`.
+    double lautheit_db(double fenster_s = 0.1, double bis_s = 1e9) const;
+
+    // Scales the sound so that the loudest `fenster_s` before `bis_s` stand at `lautheit`.
+    void einpegeln(double lautheit, double fenster_s = 0.1, double bis_s = 1e9);
 
     // Ends the sound softly, fading out over its last `ausblenden_s`, and scales it so that its
-    // loudest 100 ms stand at `lautheit` dB of full scale; a sound that would then peak above
-    // Hoechste_Spitze is scaled to that peak instead.
-    void abschliessen(double lautheit, double ausblenden_s = 0.012);
+    // loudest `fenster_s` stand at `lautheit` dB of full scale; a sound that would then peak
+    // above Hoechste_Spitze is scaled to that peak instead.
+    void abschliessen(double lautheit, double ausblenden_s = 0.012, double fenster_s = 0.1);
 
     const std::vector<double>& links() const { return links_; }
     const std::vector<double>& rechts() const { return rechts_; }
