@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Grosse_Seite.h"
 #include "app/Anwendung.h"
@@ -62,6 +63,52 @@ struct Grosses_Fenster {
     }
 };
 
+// Whether K was struck at a cell of the current page: into the cell, or onto it as an overstrike.
+inline bool K_angeschlagen(const Zustand& z, int zeile, int spalte) {
+    if (z.BuchstabenFeld(z.Zeile_im_Feld(z.akt_Seite, zeile), spalte).Zeichen == u'k') return true;
+    return std::any_of(z.XFeld.begin(), z.XFeld.end(), [&](const XBuchstabe& x) {
+        return x.Zeichen == u'k' && x.Zeile == zeile && x.spalte == spalte &&
+               x.seite == z.akt_Seite;
+    });
+}
+
+// K struck along the occupied cells of one line, a column further each time: every stroke puts an
+// overstrike on its cell. After each pass over the columns the overstrikes are put back as they
+// were and the window redrawn, outside the timing, so every pass finds the same page and a
+// cell's pile does not grow with the number of iterations.
+struct Zeilenlauf {
+    Grosses_Fenster& f;
+    const int zeile;
+    const int spalten;
+    const std::vector<XBuchstabe> anfang;
+    int spalte = 0;  // of the next stroke
+    int letzte = -1;  // of the last stroke
+
+    Zeilenlauf(Grosses_Fenster& fenster, int zeile_, int spalten_)
+        : f(fenster), zeile(zeile_), spalten(spalten_), anfang(fenster.z.XFeld) {
+        f.z.akt_Zeile = zeile;
+        f.fenster->StarttimerTimer();
+        QApplication::processEvents();
+    }
+
+    // Puts the carriage on the next column, after restoring the line at the start of a pass.
+    void Wagen_setzen(benchmark::State& state) {
+        if (spalte == 0 && f.z.XFeld != anfang) {
+            state.PauseTiming();
+            f.z.XFeld = anfang;  // keeps its capacity: the next pass grows it without allocating
+            f.fenster->StarttimerTimer();
+            QApplication::processEvents();
+            state.ResumeTiming();
+        }
+        f.z.akt_Spalte = letzte = spalte;
+        spalte = (spalte + 1) % spalten;
+    }
+    // Whether the last stroke struck K on its cell of the shown sheet.
+    bool angeschlagen() const {
+        return letzte >= 0 && K_angeschlagen(f.z, zeile, letzte) && f.Blatt()->isVisible();
+    }
+};
+
 // Counts the paint events of a widget: a benchmark that claims to paint checks it did.
 struct Malzaehler : QObject {
     int anzahl = 0;
@@ -75,15 +122,6 @@ struct Malzaehler : QObject {
 // The label that says at which device-pixel ratio a benchmark ran.
 inline std::string Etikett(qreal dpr) {
     return "ratio " + QByteArray::number(dpr).toStdString();
-}
-
-// Whether K was struck at a cell of the current page: into the cell, or onto it as an overstrike.
-inline bool K_angeschlagen(const Zustand& z, int zeile, int spalte) {
-    if (z.BuchstabenFeld(z.Zeile_im_Feld(z.akt_Seite, zeile), spalte).Zeichen == u'k') return true;
-    return std::any_of(z.XFeld.begin(), z.XFeld.end(), [&](const XBuchstabe& x) {
-        return x.Zeichen == u'k' && x.Zeile == zeile && x.spalte == spalte &&
-               x.seite == z.akt_Seite;
-    });
 }
 
 // The key K pressed and released on a widget.

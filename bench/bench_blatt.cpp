@@ -88,24 +88,20 @@ void BM_Verzoegertes_Neuzeichnen_voll(benchmark::State& state) {
 BENCHMARK(BM_Verzoegertes_Neuzeichnen_voll)->Unit(benchmark::kMillisecond);
 
 // The delayed redraw a keystroke asks for and the window's repaint: the stroke (not timed) put
-// a character on an occupied cell of line 61 and a moved overstrike; the redraw finds what is
-// left to draw, places the carriage, and the window paints.
+// an overstrike on an occupied cell of line 61 and redrew that cell; the redraw compares the
+// page with the picture, places the carriage, and the window paints.
 void BM_Verzoegertes_Neuzeichnen_nach_Anschlag(benchmark::State& state) {
     Grosses_Fenster f(Panel);
-    f.z.akt_Zeile = 60;
-    f.fenster->StarttimerTimer();
-    QApplication::processEvents();
+    Zeilenlauf lauf(f, 60, 120);
     Malzaehler gemalt(f.Blatt());
-    int spalte = 0;
     for (auto _ : state) {
+        lauf.Wagen_setzen(state);
         state.PauseTiming();
-        f.z.akt_Spalte = spalte;
         Taste_k(f.fenster.get());
-        if (!K_angeschlagen(f.z, 60, spalte) || !f.Blatt()->isVisible()) {
+        if (!lauf.angeschlagen()) {
             state.SkipWithError("the key was not struck on the shown sheet");
             break;
         }
-        spalte = (spalte + 1) % 120;
         gemalt.anzahl = 0;
         state.ResumeTiming();
         f.fenster->StarttimerTimer();

@@ -3,7 +3,9 @@
 // redraw run and the window repainted (offscreen). Beside it the peer most Qt writing programs
 // type into: a QTextEdit of the same size holding the same page, each character's colour,
 // weight, slant and marking as formatted runs, without wrapping, in overwrite mode, the same key
-// walking along line 61 as in the typewriter, so the line never grows.
+// walking along line 61 as in the typewriter, so the line never grows. In the typewriter each
+// stroke is an overstrike on its cell; the overstrikes are put back after each pass over the
+// line (not timed), so every pass types onto the same page.
 //
 // Both run at the ratio of the screen (QT_SCALE_FACTOR=2 for ratio 2), named in their label.
 
@@ -21,21 +23,14 @@ constexpr int Spalten_gelaufen = 120;
 
 void BM_Tastenanschlag_Tastrolix(benchmark::State& state) {
     Grosses_Fenster f(Fenstergroesse - QSize(0, 180));
-    f.z.akt_Zeile = Zeile;
-    f.fenster->StarttimerTimer();
-    QApplication::processEvents();
-    int spalte = 0;
+    Zeilenlauf lauf(f, Zeile, Spalten_gelaufen);
     for (auto _ : state) {
-        f.z.akt_Spalte = spalte;
+        lauf.Wagen_setzen(state);
         Taste_k(f.fenster.get());
         f.fenster->StarttimerTimer();  // the delayed redraw the stroke asked for
         QApplication::processEvents();
-        spalte = (spalte + 1) % Spalten_gelaufen;
     }
-    if (!K_angeschlagen(f.z, Zeile, (spalte + Spalten_gelaufen - 1) % Spalten_gelaufen) ||
-        !f.Blatt()->isVisible()) {
-        state.SkipWithError("the key was not struck on the shown sheet");
-    }
+    if (!lauf.angeschlagen()) state.SkipWithError("the key was not struck on the shown sheet");
     state.SetLabel(Etikett(f.Blatt()->devicePixelRatioF()));
 }
 BENCHMARK(BM_Tastenanschlag_Tastrolix)->Unit(benchmark::kMicrosecond);
