@@ -81,7 +81,7 @@ struct Zeilenlauf {
     const int zeile;
     const int spalten;
     const std::vector<XBuchstabe> anfang;
-    int spalte = 0;  // of the next stroke
+    int spalte = 0;   // of the next stroke
     int letzte = -1;  // of the last stroke
 
     Zeilenlauf(Grosses_Fenster& fenster, int zeile_, int spalten_)
