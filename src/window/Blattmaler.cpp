@@ -123,6 +123,9 @@ Blattmaler::Kachel Blattmaler::Kachel_rendern(char16_t zeichen, std::uint8_t att
             }
         }
     }
+    if (k.kern_breite > 0 && k.kern_hoehe > 0)
+        k.reichweite = QRect(0, 0, k.kern_breite, k.kern_hoehe);
+    for (const Randpunkt& p : k.rand) k.reichweite |= QRect(p.dx, p.dy, 1, 1);
     return k;
 }
 
@@ -138,6 +141,8 @@ const Blattmaler::Kachel& Blattmaler::kachel(char16_t zeichen, std::uint8_t attr
 
 void Blattmaler::Kachel_setzen(const Flaeche& f, const Kachel& k, int x, int y,
                                const QRect& ausschnitt) {
+    const QRect reichweite = k.reichweite.translated(x, y);
+    if (!reichweite.intersects(ausschnitt)) return;
     const int x0 = std::max(x, ausschnitt.left());
     const int x1 = std::min(x + k.kern_breite, ausschnitt.right() + 1);
     if (x0 < x1) {
@@ -148,17 +153,19 @@ void Blattmaler::Kachel_setzen(const Flaeche& f, const Kachel& k, int x, int y,
             std::memcpy(f.zeile(zy) + x0, quelle, static_cast<std::size_t>(x1 - x0) * sizeof(QRgb));
         }
     }
+    // Each point is checked only when the tile reaches beyond the area.
+    const bool ganz = ausschnitt.contains(reichweite);
+    const int links = ausschnitt.left();
+    const int rechts = ausschnitt.right();
+    const int oben = ausschnitt.top();
+    const int unten = ausschnitt.bottom();
     for (const Randpunkt& p : k.rand) {
         const int px = x + p.dx;
         const int py = y + p.dy;
-        if (!ausschnitt.contains(px, py)) continue;
+        if (!ganz && (px < links || px > rechts || py < oben || py > unten)) continue;
         QRgb& ziel = f.zeile(py)[px];
         ziel = Mischen(p.farbe, ziel);
     }
-}
-
-QRect Blattmaler::Wirkbereich(int x, int y) const {
-    return QRect(x - rand_, y - rand_, wirk_breite_, wirk_hoehe_);
 }
 
 void Blattmaler::Papier_malen(const Flaeche& f, const QRect& ausschnitt) const {
@@ -218,18 +225,88 @@ void Blattmaler::Zellen_malen(const Flaeche& f, int zeile_von, int zeile_bis, in
 
 void Blattmaler::Ueberschlaege_malen(const Flaeche& f, int zeile_von, int zeile_bis, int spalte_von,
                                      int spalte_bis, const QRect& ausschnitt) {
-    // An overstrike reaches as far as a character in its cell: those in the lines and columns
-    // whose cells reach the area. Entry 0 is never filled by typing; the drawing starts at 1 as
-    // the typing does.
-    for (std::size_t i = 1; i < ueberschlaege_.size(); ++i) {
-        const XBuchstabe& x = ueberschlaege_[i];
-        if (x.Zeile < zeile_von || x.Zeile > zeile_bis || x.spalte < spalte_von ||
-            x.spalte > spalte_bis || x.seite != anlage_.seite || x.frei()) {
-            continue;
+    // An overstrike reaches as far as a character in its cell: those on the cells that reach the
+    // area, found by their cells' index, drawn in the order of the list as a full drawing does.
+    auswahl_.clear();
+    const int spalten = anlage_.spalten_max + 1;
+    for (int zeile = zeile_von; zeile <= zeile_bis; ++zeile) {
+        for (int spalte = spalte_von; spalte <= spalte_bis; ++spalte) {
+            for (int i = ueberschlag_erster_[static_cast<std::size_t>(zeile * spalten + spalte)];
+                 i >= 0; i = ueberschlag_naechster_[static_cast<std::size_t>(i)]) {
+                auswahl_.push_back(i);
+            }
         }
+    }
+    std::sort(auswahl_.begin(), auswahl_.end());
+    for (const int i : auswahl_) {
+        const XBuchstabe& x = ueberschlaege_[static_cast<std::size_t>(i)];
         Kachel_setzen(f, kachel(x.Zeichen, x.attribut, true),
                       spalten_x_[static_cast<std::size_t>(x.spalte)],
                       zeilen_y_[static_cast<std::size_t>(x.Zeile)], ausschnitt);
+    }
+}
+
+QRect Blattmaler::Zellbereich(const TBuchstabe& b, int zeile, int spalte) {
+    if (b.frei()) return {};
+    return kachel(b.Zeichen, b.attribut, false)
+        .reichweite.translated(spalten_x_[static_cast<std::size_t>(spalte)],
+                               zeilen_y_[static_cast<std::size_t>(zeile)]);
+}
+
+QRect Blattmaler::Ueberschlagbereich(const XBuchstabe& x) {
+    if (!Zeichenbar(x)) return {};
+    return kachel(x.Zeichen, x.attribut, true)
+        .reichweite.translated(spalten_x_[static_cast<std::size_t>(x.spalte)],
+                               zeilen_y_[static_cast<std::size_t>(x.Zeile)]);
+}
+
+void Blattmaler::Ueberschlaege_leeren() {
+    ueberschlaege_.clear();
+    ueberschlag_naechster_.clear();
+    ueberschlag_erster_.assign(zellen_.size(), -1);
+}
+
+void Blattmaler::Ueberschlag_merken(std::size_t i, const XBuchstabe& neu) {
+    const int spalten = anlage_.spalten_max + 1;
+    auto erster = [&](const XBuchstabe& x) {
+        return &ueberschlag_erster_[static_cast<std::size_t>(x.Zeile * spalten + x.spalte)];
+    };
+    auto naechster = [&](int n) { return &ueberschlag_naechster_[static_cast<std::size_t>(n)]; };
+    const int nummer = static_cast<int>(i);
+    XBuchstabe& alt = ueberschlaege_[i];
+    if (Zeichenbar(alt)) {
+        int* glied = erster(alt);
+        while (*glied != nummer) glied = naechster(*glied);
+        *glied = *naechster(nummer);
+    }
+    // As memory, padding and all, so that equal runs of the list compare equal as memory.
+    std::memcpy(static_cast<void*>(&alt), &neu, sizeof(XBuchstabe));
+    if (Zeichenbar(neu)) {
+        int* glied = erster(neu);
+        while (*glied >= 0 && *glied < nummer) glied = naechster(*glied);
+        *naechster(nummer) = *glied;
+        *glied = nummer;
+    }
+}
+
+template <typename Aendern>
+void Blattmaler::Ueberschlaege_vergleichen(const std::vector<XBuchstabe>& liste, Aendern aendern) {
+    if (ueberschlaege_.size() < liste.size()) {
+        ueberschlaege_.resize(liste.size());
+        ueberschlag_naechster_.resize(liste.size(), -1);
+    }
+    constexpr std::size_t Block = 32;
+    const XBuchstabe leer;
+    for (std::size_t anfang = 1; anfang < ueberschlaege_.size(); anfang += Block) {
+        const std::size_t ende = std::min(anfang + Block, ueberschlaege_.size());
+        if (ende <= liste.size() && std::memcmp(&ueberschlaege_[anfang], &liste[anfang],
+                                                (ende - anfang) * sizeof(XBuchstabe)) == 0) {
+            continue;
+        }
+        for (std::size_t i = anfang; i < ende; ++i) {
+            const XBuchstabe& jetzt = i < liste.size() ? liste[i] : leer;
+            if (!(ueberschlaege_[i] == jetzt)) aendern(i, jetzt);
+        }
     }
 }
 
@@ -373,7 +450,7 @@ void Blattmaler::zeichnen(QImage& bild, const Zustand& z, QSize blattgroesse, qr
     zellen_.assign(static_cast<std::size_t>((z.Zeilen_max + 1) * (z.Spalten_max + 1)),
                    TBuchstabe{});
     markierte_ = 0;
-    ueberschlaege_.clear();
+    Ueberschlaege_leeren();
     // Nothing is painted yet: each band is painted when it is first asked for.
     band_gemalt_.assign(static_cast<std::size_t>((geraet.height() + Bandhoehe - 1) / Bandhoehe), 0);
 }
@@ -395,7 +472,14 @@ QRect Blattmaler::buchstaben_zeichnen(QImage& bild, const Zustand& z, qreal dpr,
 
     // The cells and overstrikes that differ from what the picture shows. Whole lines are
     // compared as memory first: an unchanged page costs a microsecond.
+    // Each change is the area its old and its new character paint. Past a handful of places the
+    // page is painted anew, band by band as it is asked for, and the areas are not needed.
     geaendert_.clear();
+    const std::size_t hoechstens = zellen_.size() / 16;
+    std::size_t anzahl = 0;
+    auto aenderung = [&](const QRect& alt, const QRect& neu) {
+        if (++anzahl <= hoechstens) geaendert_.push_back(alt | neu);
+    };
     const int spalten = z.Spalten_max + 1;
     const auto zeilenbytes = static_cast<std::size_t>(spalten) * sizeof(TBuchstabe);
     const int erste_feldzeile = z.Zeile_im_Feld(z.akt_Seite, 0);
@@ -406,65 +490,56 @@ QRect Blattmaler::buchstaben_zeichnen(QImage& bild, const Zustand& z, qreal dpr,
         for (int spalte = 0; spalte < spalten; ++spalte) {
             const TBuchstabe& b = neu[spalte];
             if (b == alt[spalte]) continue;
-            const bool sichtbar = !(b.frei() && alt[spalte].frei());
+            if (!(b.frei() && alt[spalte].frei())) {
+                aenderung(Zellbereich(alt[spalte], zeile, spalte), Zellbereich(b, zeile, spalte));
+            }
             Zelle_merken(alt[spalte], b);
-            if (sichtbar) geaendert_.emplace_back(zeile, spalte);
         }
         // Equal cells may differ in their padding: the record takes the line as it is.
         std::memcpy(alt, neu, zeilenbytes);
     }
-    if (ueberschlaege_ != z.XFeld) {
-        const std::size_t eintraege = std::max(z.XFeld.size(), ueberschlaege_.size());
-        for (std::size_t i = 1; i < eintraege; ++i) {
-            const XBuchstabe leer;
-            const XBuchstabe& alt = i < ueberschlaege_.size() ? ueberschlaege_[i] : leer;
-            const XBuchstabe& neu = i < z.XFeld.size() ? z.XFeld[i] : leer;
-            if (alt == neu) continue;
-            if (Zeichenbar(alt)) geaendert_.emplace_back(alt.Zeile, alt.spalte);
-            if (Zeichenbar(neu)) geaendert_.emplace_back(neu.Zeile, neu.spalte);
-        }
-        ueberschlaege_ = z.XFeld;
-    }
+    Ueberschlaege_vergleichen(z.XFeld, [&](std::size_t i, const XBuchstabe& neu) {
+        aenderung(Ueberschlagbereich(ueberschlaege_[i]), Ueberschlagbereich(neu));
+        Ueberschlag_merken(i, neu);
+    });
     markiert = markierte_ > 0;
 
-    // Past a handful of places the page is painted anew, band by band as it is asked for.
-    if (geaendert_.size() > zellen_.size() / 16) {
+    if (anzahl > hoechstens) {
         std::fill(band_gemalt_.begin(), band_gemalt_.end(), 0);
         return bild.rect();
     }
     QRect bereich;
-    for (const auto& [zeile, spalte] : geaendert_) {
-        bereich |= Zelle_nachziehen(bild, zeile, spalte);
+    for (const QRect& r : geaendert_) {
+        if (!r.isEmpty()) bereich |= Bereich_nachziehen(bild, r);
     }
     return bereich;
 }
 
 QRect Blattmaler::zelle_zeichnen(QImage& bild, const Zustand& z, qreal dpr, int zeile, int spalte) {
     Kontext_setzen(z, dpr);
-    const TBuchstabe* neu = z.BuchstabenFeld.Zeile(z.Zeile_im_Feld(z.akt_Seite, zeile));
-    Zelle_merken(zellen_[static_cast<std::size_t>(zeile * (z.Spalten_max + 1) + spalte)],
-                 neu[spalte]);
+    const TBuchstabe& neu = z.BuchstabenFeld.Zeile(z.Zeile_im_Feld(z.akt_Seite, zeile))[spalte];
+    TBuchstabe& alt = zellen_[static_cast<std::size_t>(zeile * (z.Spalten_max + 1) + spalte)];
+    // What the old and the new character paint, and the overstrikes that come or go here.
+    QRect bereich;
+    if (!(alt == neu) && !(alt.frei() && neu.frei())) {
+        bereich = Zellbereich(alt, zeile, spalte) | Zellbereich(neu, zeile, spalte);
+    }
+    Zelle_merken(alt, neu);
     // An overstrike is taken as drawn only when it stood and stands on this cell, or nowhere on
     // the page: one that comes from or goes to another cell is left for buchstaben_zeichnen.
     auto hier_oder_nirgends = [&](const XBuchstabe& x) {
         return !Zeichenbar(x) || (x.Zeile == zeile && x.spalte == spalte);
     };
-    if (ueberschlaege_.size() < z.XFeld.size()) ueberschlaege_.resize(z.XFeld.size());
-    for (std::size_t i = 1; i < ueberschlaege_.size(); ++i) {
-        const XBuchstabe leer;
-        const XBuchstabe& jetzt = i < z.XFeld.size() ? z.XFeld[i] : leer;
-        if (ueberschlaege_[i] == jetzt) continue;
-        if (hier_oder_nirgends(ueberschlaege_[i]) && hier_oder_nirgends(jetzt)) {
-            ueberschlaege_[i] = jetzt;
-        }
-    }
-    return Zelle_nachziehen(bild, zeile, spalte);
+    Ueberschlaege_vergleichen(z.XFeld, [&](std::size_t i, const XBuchstabe& jetzt) {
+        if (!hier_oder_nirgends(ueberschlaege_[i]) || !hier_oder_nirgends(jetzt)) return;
+        bereich |= Ueberschlagbereich(ueberschlaege_[i]) | Ueberschlagbereich(jetzt);
+        Ueberschlag_merken(i, jetzt);
+    });
+    return Bereich_nachziehen(bild, bereich);
 }
 
-QRect Blattmaler::Zelle_nachziehen(QImage& bild, int zeile, int spalte) {
-    const QRect bereich = Wirkbereich(spalten_x_[static_cast<std::size_t>(spalte)],
-                                      zeilen_y_[static_cast<std::size_t>(zeile)])
-                              .intersected(bild.rect());
+QRect Blattmaler::Bereich_nachziehen(QImage& bild, const QRect& geaendert) {
+    const QRect bereich = geaendert & bild.rect();
     if (bereich.isEmpty()) return bereich;
     // Only the bands already painted: the others are painted from the record when asked for.
     const Flaeche f = Flaeche_von(bild);

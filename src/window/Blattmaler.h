@@ -66,6 +66,7 @@ class Blattmaler {
         int kern_hoehe = 0;
         std::vector<QRgb> kern;
         std::vector<Randpunkt> rand;  // ink outside the cell, relative to the tile origin
+        QRect reichweite;             // every pixel the tile paints, relative to its origin
     };
     // Everything besides the characters that the picture depends on.
     struct Anlage {
@@ -105,13 +106,22 @@ class Blattmaler {
                       int spalte_bis, const QRect& ausschnitt);
     void Ueberschlaege_malen(const Flaeche& f, int zeile_von, int zeile_bis, int spalte_von,
                              int spalte_bis, const QRect& ausschnitt);
-    QRect Zelle_nachziehen(QImage& bild, int zeile, int spalte);
+    QRect Bereich_nachziehen(QImage& bild, const QRect& bereich);
     void Zelle_merken(TBuchstabe& alt, const TBuchstabe& neu);
     static void Kachel_setzen(const Flaeche& f, const Kachel& k, int x, int y,
                               const QRect& ausschnitt);
-    QRect Wirkbereich(int x, int y) const;
     int Geraet(double logisch) const;
     bool Zeichenbar(const XBuchstabe& x) const;
+    // The device pixels the cell's character or the overstrike paints; empty for none.
+    QRect Zellbereich(const TBuchstabe& b, int zeile, int spalte);
+    QRect Ueberschlagbereich(const XBuchstabe& x);
+    // The overstrike list's entry i in the record, kept in the index of its cell.
+    void Ueberschlag_merken(std::size_t i, const XBuchstabe& neu);
+    void Ueberschlaege_leeren();
+    // Calls aendern(i, jetzt) for each entry from 1 on where the record differs from `liste`
+    // (entries past a list's end count as empty); runs of equal entries are compared as memory.
+    template <typename Aendern>
+    void Ueberschlaege_vergleichen(const std::vector<XBuchstabe>& liste, Aendern aendern);
 
     // What the cached tiles depend on.
     QString familie_;
@@ -136,11 +146,18 @@ class Blattmaler {
     std::vector<TBuchstabe> zellen_;
     int markierte_ = 0;  // marked characters among zellen_
     std::vector<XBuchstabe> ueberschlaege_;
+    // The recorded overstrikes of each cell of the page, in the order of the list: the first
+    // entry's index per cell (-1 for none) and, per entry, the next one's on the same cell. A
+    // cell's overstrikes are found without looking at those elsewhere on the page.
+    std::vector<int> ueberschlag_erster_;
+    std::vector<int> ueberschlag_naechster_;
+    // The entries found for an area, kept so that no update allocates.
+    std::vector<int> auswahl_;
     // The layout in device pixels: columns, lines and the writing area.
     std::array<int, Positionen_max> spalten_x_{}, zeilen_y_{};
     QRect schreibbereich_;
     // Which bands of Bandhoehe rows are painted; the others are painted when asked for.
     std::vector<char> band_gemalt_;
-    // The places found changed, kept so that no update allocates.
-    std::vector<std::pair<int, int>> geaendert_;
+    // The device areas found changed, kept so that no update allocates.
+    std::vector<QRect> geaendert_;
 };
