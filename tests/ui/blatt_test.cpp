@@ -336,6 +336,27 @@ class BlattTest : public QObject {
         QVERIFY(bild == Volle_Zeichnung(z, dpr));
     }
 
+    // Overstrikes are drawn in the order of their list, wherever they stand: where the ink of
+    // neighbouring cells overlaps (lines far closer than the characters are high), the later
+    // entry lies on top. The same overstrikes listed in the opposite order give another picture.
+    void ueberschlaegeInDerReihenfolgeDerListe() {
+        Zustand z;
+        Standardseite_einrichten(z);
+        z.Schriftart = Schriftart_von(0);
+        z.Zeilen_max = Positionen_max - 1;
+        BuchstabenFeld_neu(z);
+        blatt_berechnen(z, 1120, 800);
+        auto zeichnung = [&](bool umgekehrt) {
+            for (int i = 1; i < 40; ++i) {
+                const int zeile = umgekehrt ? 40 - i : i;
+                z.XFeld[static_cast<std::size_t>(i)] = {
+                    u"WM#@"[zeile % 4], static_cast<std::uint8_t>(zeile % 8), 5, zeile, 1};
+            }
+            return Volle_Zeichnung(z, 1.0);
+        };
+        QVERIFY(zeichnung(false) != zeichnung(true));
+    }
+
     // A file or the clipboard may bring any UTF-16 code unit: control characters, combining
     // marks, lone surrogates, glyphs far wider than a cell. Each is drawn without harm, and the
     // picture still equals a full drawing.
