@@ -49,6 +49,37 @@ void BM_Zelle_zeichnen(benchmark::State& state) {
 }
 BENCHMARK(BM_Zelle_zeichnen)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// One cell of line 61 struck anew (its character alternating) through the stroke's own redraw,
+// on the page with its overstrike list filled to the argument's number of entries, all on
+// other lines: the cell finds its own overstrikes by its index, and the list is compared with
+// the picture's record as memory.
+void BM_Zelle_anschlagen_Ueberschlaege(benchmark::State& state) {
+    Gemaltes_Blatt b(1.0);
+    const auto eintraege = static_cast<std::size_t>(state.range(0));
+    b.z.XFeld.resize(eintraege);
+    for (std::size_t i = 1; i < eintraege; ++i) {
+        const int zelle = static_cast<int>(i) * 13;
+        const int zeile = zelle / (b.z.Spalten_max + 1) % b.z.Zeilen_max;
+        b.z.XFeld[i] = {u'/', static_cast<std::uint8_t>(i % 8), zelle % (b.z.Spalten_max + 1),
+                        zeile >= 60 ? zeile + 1 : zeile, 1};
+    }
+    b.maler.buchstaben_zeichnen(b.bild, b.z, b.dpr, b.markiert);
+    b.maler.bereitstellen(b.bild, b.bild.rect());
+    int spalte = 0;
+    for (auto _ : state) {
+        TBuchstabe& zelle = b.z.BuchstabenFeld(60, spalte);
+        zelle = {zelle.Zeichen == u'k' ? u'j' : u'k', static_cast<std::uint8_t>(spalte % 8)};
+        benchmark::DoNotOptimize(b.maler.zelle_zeichnen(b.bild, b.z, b.dpr, 60, spalte));
+        spalte = (spalte + 1) % (b.z.Spalten_max + 1);
+    }
+    state.SetLabel(Etikett(b.dpr));
+}
+BENCHMARK(BM_Zelle_anschlagen_Ueberschlaege)
+    ->Arg(500)
+    ->Arg(5000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMicrosecond);
+
 // Every band of the picture painted: paper, all characters and overstrikes of the page.
 void BM_Blatt_voll_zeichnen(benchmark::State& state) {
     Gemaltes_Blatt b(Verhaeltnis(state));

@@ -2,10 +2,81 @@
 
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
+#include <cmath>
 
 #include "bedienteile/Bedienelemente.h"
 #include "model/Statuszeile.h"
+
+Statusfeld::Statusfeld(const QString& text, QWidget* parent) : QLabel(text, parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Aussehen_geaendert();
+}
+
+void Statusfeld::Aussehen_geaendert() {
+    // Every field and every look of it a name of its own, for as long as the program runs.
+    static quint64 naechstes = 0;
+    aussehen_ = QStringLiteral("Statusfeld %1 ").arg(++naechstes);
+}
+
+void Statusfeld::resizeEvent(QResizeEvent* ereignis) {
+    Aussehen_geaendert();
+    QLabel::resizeEvent(ereignis);
+}
+
+void Statusfeld::changeEvent(QEvent* ereignis) {
+    switch (ereignis->type()) {
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::EnabledChange:
+        case QEvent::LayoutDirectionChange:
+            Aussehen_geaendert();
+            break;
+        default:
+            break;
+    }
+    QLabel::changeEvent(ereignis);
+}
+
+QPixmap Statusfeld::Bild_malen(qreal dpr) const {
+    QPixmap bild(static_cast<int>(std::ceil(width() * dpr)),
+                 static_cast<int>(std::ceil(height() * dpr)));
+    bild.setDevicePixelRatio(dpr);
+    QStyleOption option;
+    option.initFrom(this);
+    bild.fill(option.palette.color(backgroundRole()));
+    QPainter p(&bild);
+    p.setFont(font());
+    // As a label paints a plain text without frame, margin or indent.
+    const bool links_nach_rechts = !text().isRightToLeft();
+    const int ausrichtung =
+        QStyle::visualAlignment(links_nach_rechts ? Qt::LeftToRight : Qt::RightToLeft,
+                                alignment()) |
+        (links_nach_rechts ? Qt::TextForceLeftToRight : Qt::TextForceRightToLeft);
+    style()->drawItemText(&p, contentsRect(), ausrichtung, option.palette, isEnabled(), text(),
+                          foregroundRole());
+    return bild;
+}
+
+void Statusfeld::paintEvent(QPaintEvent*) {
+    const qreal dpr = devicePixelRatioF();
+    QStyleOption option;
+    option.initFrom(this);
+    const QString schluessel = aussehen_ + QString::number(dpr) + QLatin1Char(' ') +
+                               QString::number(option.palette.currentColorGroup()) +
+                               QLatin1Char(' ') + text();
+    QPixmap bild;
+    if (!QPixmapCache::find(schluessel, &bild)) {
+        bild = Bild_malen(dpr);
+        QPixmapCache::insert(schluessel, bild);
+    }
+    QPainter(this).drawPixmap(0, 0, bild);
+}
 
 void Klickfeld::mousePressEvent(QMouseEvent* ereignis) {
     if (ereignis->button() == Qt::LeftButton) emit geklickt();
@@ -20,7 +91,7 @@ int Hoehe(const QFont& schrift) {
 
 // A field as wide as `breite` or its longest text `laengster`, whichever is wider. Its size is
 // fixed: a new text repaints the field without laying the window out again.
-template <typename Label = QLabel>
+template <typename Label = Statusfeld>
 Label* Feld(QWidget* eltern, QHBoxLayout* reihe, const char* name, const QString& text, int breite,
             const QString& laengster) {
     auto* label = new Label(text, eltern);

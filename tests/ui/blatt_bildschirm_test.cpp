@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 #include "Fensterhilfen.h"
+#include "Statusfelder.h"
 #include "window/Schreibflaeche.h"
 
 namespace {
@@ -88,6 +89,9 @@ class BlattBildschirmTest : public QObject {
         }
         QVERIFY(verglichen > 100000);
     }
+
+    // The status line's fields at ratio 2 as labels paint them.
+    void statusfelderSehenAusWieLabel() { Statusfelder_wie_Label_pruefen(); }
 
     // The frame around the sheet and, without filled margins, the writing area's outline are two
     // device pixels wide on the screen.

@@ -2,10 +2,12 @@
 // requests; and the picture after a single-cell update equals a full drawing.
 
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QToolButton>
 #include <functional>
 
 #include "Fensterhilfen.h"
+#include "Statusfelder.h"
 #include "bench/Grosse_Seite.h"
 #include "window/Blattmaler.h"
 #include "window/Schreibflaeche.h"
@@ -419,6 +421,25 @@ class BlattTest : public QObject {
         QVERIFY(unten >= oben);
         QVERIFY2(unten - oben < Blattmaler::Schriftpixel_max,
                  qPrintable(QString::number(unten - oben)));
+    }
+
+    void statusfelderSehenAusWieLabel() { Statusfelder_wie_Label_pruefen(); }
+
+    // What reached the screen, piece by piece, while keys were struck (characters, overstrikes,
+    // the carriage moving along its guide bar, the status line) equals the window painted anew.
+    void gezeigtesFensterGleichtNeuGemaltem() {
+        Fensterprobe p;
+        QTest::keyClicks(p.fenster.get(), QStringLiteral("Hallo gjpq"));
+        p.z.akt_Spalte = 1;
+        QTest::keyClicks(p.fenster.get(), QStringLiteral("xyz"));
+        auto gezeigt = [&] {
+            return p.fenster->screen()
+                ->grabWindow(p.fenster->winId())
+                .toImage()
+                .convertToFormat(QImage::Format_RGB32);
+        };
+        const QImage neu = p.fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QTRY_COMPARE(gezeigt(), neu);
     }
 
     void tastenanschlagZeichnetNurSeineUmgebung() {
