@@ -429,17 +429,22 @@ class BlattTest : public QObject {
     // the carriage moving along its guide bar, the status line) equals the window painted anew.
     void gezeigtesFensterGleichtNeuGemaltem() {
         Fensterprobe p;
-        QTest::keyClicks(p.fenster.get(), QStringLiteral("Hallo gjpq"));
-        p.z.akt_Spalte = 1;
-        QTest::keyClicks(p.fenster.get(), QStringLiteral("xyz"));
         auto gezeigt = [&] {
             return p.fenster->screen()
                 ->grabWindow(p.fenster->winId())
                 .toImage()
                 .convertToFormat(QImage::Format_RGB32);
         };
-        const QImage neu = p.fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QTRY_COMPARE(gezeigt(), neu);
+        auto neu_gemalt = [&] {
+            return p.fenster->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        };
+        // The window has reached the screen whole; from here on only what changes is painted.
+        QTRY_VERIFY(gezeigt() == neu_gemalt());
+        QTest::keyClicks(p.fenster.get(), QStringLiteral("Hallo gjpq"));
+        p.z.akt_Spalte = 1;
+        QTest::keyClicks(p.fenster.get(), QStringLiteral("xyz"));
+        QCOMPARE(p.finde<QLabel>("Spaltenpanel")->text(), QStringLiteral("Spalte 5 von 61"));
+        QTRY_VERIFY(gezeigt() == neu_gemalt());
     }
 
     void tastenanschlagZeichnetNurSeineUmgebung() {
