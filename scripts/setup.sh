@@ -5,7 +5,7 @@ set -euo pipefail
 
 pakete=(
   build-essential cmake ninja-build pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   qt6-svg-dev qt6-wayland weston
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev

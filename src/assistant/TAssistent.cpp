@@ -140,6 +140,8 @@ QWidget* TAssistent::Seite_mit_Leiste(QWidget* inhalt, const char* knopfname, QW
     if (rechts) {
         rechts->setParent(leiste);
         zeile->addWidget(rechts);
+        // Made with its page, before the bar: Tab reaches it after "Programm beenden".
+        QWidget::setTabOrder(beenden, rechts);
     }
     spalte->addWidget(leiste);
     return seite;

@@ -48,7 +48,8 @@ TDokumentseite::TDokumentseite(Zustand& z, Assistentrahmen& rahmen, QWidget* par
     raster->addWidget(Pfad_Liste_, 1);
 
     auto* knoepfe = new QVBoxLayout;
-    Vorlagen_Box2_ = new TVorlagenwahl("Vorlagen_Box2");
+    // Made before the buttons below it, so that Tab reaches it first.
+    Vorlagen_Box2_ = new TVorlagenwahl("Vorlagen_Box2", this);
     knoepfe->addWidget(Beschriftung(QStringLiteral("Vorlage"), Vorlagen_Box2_, this));
     knoepfe->addWidget(Vorlagen_Box2_);
     knoepfe->addSpacing(6);

@@ -1,15 +1,13 @@
 #include "Druckanzeige.h"
 
-#include <QPushButton>
-
 Druckanzeige::Druckanzeige(QWidget* eltern) : QProgressDialog(eltern) {
     setObjectName(QStringLiteral("Druckanzeige"));
     setWindowTitle(QStringLiteral("Drucken"));
     setAccessibleName(windowTitle());
     setLabelText(QStringLiteral("Die Seiten werden gedruckt."));
-    auto* abbrechen = new QPushButton(QStringLiteral("Abbrechen"), this);
-    abbrechen->setAccessibleName(abbrechen->text());
-    setCancelButton(abbrechen);
+    // The text of the dialog's own button: a button of ours would come with a second Escape
+    // shortcut beside the dialog's, and the two together leave Escape without effect.
+    setCancelButtonText(QStringLiteral("Abbrechen"));
     setWindowModality(Qt::WindowModal);
     setMinimumDuration(500);
     setAutoReset(false);

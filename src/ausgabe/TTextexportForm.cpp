@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -71,7 +72,21 @@ void TTextexportForm::Zeigen() {
     show();
     raise();
     markiertRBT->setEnabled(z_.Markierung_vorhanden);
-    (z_.Markierung_vorhanden ? markiertRBT : alleSeitenRBT)->setChecked(true);
+    QRadioButton* umfang = z_.Markierung_vorhanden ? markiertRBT : alleSeitenRBT;
+    umfang->setChecked(true);
+    // The keyboard starts on the chosen range; the arrow keys choose another.
+    umfang->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+bool TTextexportForm::event(QEvent* ereignis) {
+    if (ereignis->type() == QEvent::ShortcutOverride) {
+        const int taste = static_cast<QKeyEvent*>(ereignis)->key();
+        if (taste == Qt::Key_Tab || taste == Qt::Key_Backtab) {
+            ereignis->accept();
+            return true;
+        }
+    }
+    return QDialog::event(ereignis);
 }
 
 Exportumfang TTextexportForm::Umfang() const {

@@ -37,6 +37,11 @@ class TTextexportForm : public QDialog {
     void ExportZwabBTClick();
     void ExportDateiBTClick();
 
+  protected:
+    // Tab and Shift+Tab move between the window's controls. A tool window lends its keys to the
+    // shortcuts of the window it belongs to, and there they are the typewriter's tab keys.
+    bool event(QEvent* ereignis) override;
+
   private:
     Exportumfang Umfang() const;
 

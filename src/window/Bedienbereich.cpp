@@ -161,7 +161,9 @@ Bedienbereich::Bedienbereich(QWidget* parent) : QWidget(parent) {
             knopf->setToolTip(hinweis);
             knopf->setIconSize(QSize(bildgroesse, bildgroesse));
             knopf->setAutoRaise(true);
-            knopf->setFocusPolicy(Qt::NoFocus);
+            // Reached by keyboard (Ctrl+Tab from the sheet, then Tab); a click leaves the
+            // keyboard on the sheet.
+            knopf->setFocusPolicy(Qt::TabFocus);
             knopf->setCheckable(k.art == Art::Umschalter);
             knopf->setChecked(k.gedrueckt);
             knopf->setEnabled(k.aktiv);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "Bedienbereich.h"
+#include "Fokusweg.h"
 #include "Markierbefehle.h"
 #include "Schlitten.h"
 #include "Schreibflaeche.h"
@@ -78,7 +79,7 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     dunkel.setColor(QPalette::Window, QColor(48, 54, 62));
     Hintergrund->setPalette(dunkel);
     Hintergrund->installEventFilter(this);
-    // The background panel has the keyboard; the tool buttons never take it.
+    // The background panel has the keyboard; the tool buttons take it only by Ctrl+Tab.
     Hintergrund->setFocusPolicy(Qt::StrongFocus);
     Hintergrund->setAttribute(Qt::WA_InputMethodEnabled);
     setFocusProxy(Hintergrund);
@@ -131,6 +132,9 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     Befehle_verbinden();
     tastenweg_ = std::make_unique<Tastenweg>(*this, z_, *this, Bedienbereich_->Knoepfe());
     qApp->installEventFilter(tastenweg_.get());
+    // Installed later, so it sees the keys first: Ctrl+Tab leads from the sheet to the buttons.
+    qApp->installEventFilter(new Fokusweg(
+        *this, *Hintergrund, [this](bool vor) { focusNextPrevChild(vor); }, this));
 }
 
 TTastrolix::~TTastrolix() = default;

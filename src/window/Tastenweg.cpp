@@ -104,8 +104,11 @@ bool Tastenweg::eventFilter(QObject* objekt, QEvent* ereignis) {
         return false;
     }
     // Only the keys meant for this window, once: at the widget that has the keyboard, or at the
-    // window itself when a key is sent to it directly. A key taken here goes no further.
-    if (objekt != &fenster_ && objekt != QApplication::focusWidget()) return false;
+    // window itself when a key is sent to it directly. A key taken here goes no further. A
+    // control of the window other than the sheet (a tool button, the menu bar) keeps its keys.
+    QWidget* fokus = QApplication::focusWidget();
+    if (objekt != &fenster_ && objekt != fokus) return false;
+    if (fokus && fokus != fenster_.focusProxy() && fokus->window() == &fenster_) return false;
     if (static_cast<QWidget*>(objekt)->window() != &fenster_) return false;
 
     switch (art) {
