@@ -138,6 +138,8 @@ class BlattmeldungenTest : public QObject {
         const QString vorher = Alles(blatt);
         Gemeldet().clear();
         befehl(p);
+        // The sheet back on screen, every redraw done.
+        Blatt_abwarten(*p.fenster);
         // What the reader had, changed as reported, is the page shown now.
         QString gelesen = vorher;
         std::optional<int> wagen;
