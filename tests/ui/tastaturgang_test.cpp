@@ -11,6 +11,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
@@ -370,6 +372,37 @@ class TastaturgangTest : public QObject {
         QTest::keyClick(blatt, Qt::Key_A);
         QCOMPARE(p.z.BuchstabenFeld(0, 0).Zeichen, u'a');
         QCOMPARE(p.z.BuchstabenFeld(0, 0).attribut, Farbindex::blau);
+    }
+
+    // The menus open by Alt and a letter, and the arrow keys lead from there to every menu, also
+    // to those without a letter of their own. The assistant's tab bar changes pages by arrows.
+    void menuesUndRegisterMitDenPfeilen() {
+        Programm p;
+        TTastrolix& t = p.Schreibmaschine();
+        t.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
+        QStringList geoeffnet;
+        for (int i = 0; i < 8; ++i) {
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menue);
+            geoeffnet << menue->title();
+            QTest::keyClick(menue, Qt::Key_Right);
+        }
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        for (const QAction* eintrag : t.menuBar()->actions()) {
+            QVERIFY2(geoeffnet.contains(eintrag->text()), qPrintable(eintrag->text()));
+        }
+        QCOMPARE(p.z.BuchstabenFeld(0, 0).Zeichen, u' ');
+
+        auto* reiter = p.Reiter(0)->findChild<QTabWidget*>(QStringLiteral("RegisterFeld"));
+        p.f->Tastrolix.hide();
+        p.f->Assistent.show();
+        p.f->Assistent.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p.f->Assistent));
+        reiter->tabBar()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(reiter->tabBar(), Qt::Key_Right);
+        QCOMPARE(reiter->currentIndex(), 1);
     }
 };
 
