@@ -10,7 +10,7 @@ pakete=(
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-courier-prime fonts-gnutypewriter fonts-opendyslexic fonts-dejavu-core
-  pulseaudio pulseaudio-utils
+  pulseaudio pulseaudio-utils libpulse-dev stress-ng
   xvfb xdotool imagemagick poppler-utils
   dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream

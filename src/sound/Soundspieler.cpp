@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <dlfcn.h>
+#include <pthread.h>
+#include <sched.h>
 
 #include <QByteArray>
 #include <QFile>
@@ -15,7 +17,6 @@
 
 namespace {
 constexpr int Rate = 44100;
-constexpr Uint16 Puffer_frames = 256;  // about 6 ms: a keystroke is heard at once
 
 void Nichts_melden(const char*, int, const char*, int, const char*, ...) {}
 
@@ -74,12 +75,48 @@ std::optional<std::array<std::vector<Klangmischer::Proben>, Sound_Anzahl>> Klaen
     return klaenge;
 }
 
-std::uint64_t Uhrzeit_als_Saat() {
-    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+std::int64_t Jetzt_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
+
+// The audio callback's thread, which also talks to PulseAudio, runs before every ordinary
+// thread: with both cores busy even the highest nice level lets it wait so long now and then
+// that the device's queue runs dry. Its priority stays below the sound server's own real-time
+// threads (PulseAudio's is 5 unless configured otherwise), which must run first to take what it
+// hands over. Where the system does not allow it, the thread keeps what SDL gave it (nice -20
+// where allowed).
+constexpr int Echtzeitprioritaet = 3;
+
+void Echtzeit_anfordern() {
+    sched_param parameter{};
+    parameter.sched_priority = Echtzeitprioritaet;
+    pthread_setschedparam(pthread_self(), SCHED_FIFO | SCHED_RESET_ON_FORK, &parameter);
+}
+
+// Asks PulseAudio for a queue of `ms` milliseconds while the device is opened: its client
+// library reads PULSE_LATENCY_MSEC when the stream connects. A value the user has set is kept.
+class Pulse_Latenz {
+  public:
+    explicit Pulse_Latenz(int ms) {
+        if (ms > 0 && !qEnvironmentVariableIsSet(Name)) {
+            gesetzt_ = qputenv(Name, QByteArray::number(ms));
+        }
+    }
+    ~Pulse_Latenz() {
+        if (gesetzt_) qunsetenv(Name);
+    }
+    Pulse_Latenz(const Pulse_Latenz&) = delete;
+    Pulse_Latenz& operator=(const Pulse_Latenz&) = delete;
+
+  private:
+    static constexpr const char* Name = "PULSE_LATENCY_MSEC";
+    bool gesetzt_ = false;
+};
 }  // namespace
 
-Soundspieler::Soundspieler() : wahl_(Uhrzeit_als_Saat()) {
+Soundspieler::Soundspieler(Tonpuffer puffer) : wahl_(static_cast<std::uint64_t>(Jetzt_ns())) {
     Alsa_Meldungen_abschalten();
     // SDL would take SIGINT and SIGTERM for its own event queue, which nobody reads here: the
     // program would no longer end when the desktop or the user asks it to.
@@ -96,12 +133,20 @@ Soundspieler::Soundspieler() : wahl_(Uhrzeit_als_Saat()) {
     wunsch.freq = Rate;
     wunsch.format = AUDIO_S16SYS;
     wunsch.channels = 2;
-    wunsch.samples = Puffer_frames;
+    echtzeit_ = puffer.echtzeit;
+    wunsch.samples = static_cast<Uint16>(puffer.frames);
     wunsch.callback = &Soundspieler::Rueckruf;
-    wunsch.userdata = mischer_.get();
+    wunsch.userdata = this;
+    // The dropouts are counted against the queue asked for; SDL by itself asks for one period.
+    const int vorrat_frames = puffer.latenz_ms > 0 ? puffer.latenz_ms * Rate / 1000 : puffer.frames;
+    aussetzerzaehler_ = std::make_unique<Aussetzerzaehler>(
+        static_cast<std::int64_t>(vorrat_frames) * 1'000'000'000 / Rate, Rate);
     // No changes allowed: SDL converts to whatever the device really takes.
     SDL_AudioSpec erhalten{};
-    geraet_ = SDL_OpenAudioDevice(nullptr, 0, &wunsch, &erhalten, 0);
+    {
+        const Pulse_Latenz latenz(puffer.latenz_ms);
+        geraet_ = SDL_OpenAudioDevice(nullptr, 0, &wunsch, &erhalten, 0);
+    }
     if (geraet_ != 0) SDL_PauseAudioDevice(geraet_, 0);
 }
 
@@ -121,8 +166,28 @@ void Soundspieler::Wagenruecklauf_abspielen(int wegstufe, std::uint16_t stufe) {
     mischer_->anfordern(7, wegstufe, stufe);
 }
 
-void Soundspieler::Rueckruf(void* mischer, std::uint8_t* ziel, int bytes) {
-    static_cast<Klangmischer*>(mischer)->fuellen(
-        reinterpret_cast<std::int16_t*>(ziel),
-        static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t)));
+std::uint32_t Soundspieler::Letzter_Auftrag() const {
+    return mischer_ ? mischer_->Letzter_Auftrag() : 0;
+}
+
+Soundspieler::Uebergabe Soundspieler::Letzte_Uebergabe() const {
+    const std::uint32_t auftrag = uebergabe_auftrag_.load(std::memory_order_acquire);
+    return {auftrag, uebergabe_ns_.load(std::memory_order_relaxed)};
+}
+
+void Soundspieler::Rueckruf(void* selbst, std::uint8_t* ziel, int bytes) {
+    auto& s = *static_cast<Soundspieler*>(selbst);
+    if (s.aussetzerzaehler_->Perioden() == 0 && s.echtzeit_) Echtzeit_anfordern();
+    const std::size_t frames = static_cast<std::size_t>(bytes) / (2 * sizeof(std::int16_t));
+    s.mischer_->fuellen(reinterpret_cast<std::int16_t*>(ziel), frames);
+    const std::int64_t jetzt = Jetzt_ns();
+    const std::uint32_t begonnen = s.mischer_->Begonnen();
+    if (begonnen != s.uebergeben_) {
+        s.uebergeben_ = begonnen;
+        s.uebergabe_ns_.store(jetzt, std::memory_order_relaxed);
+        s.uebergabe_auftrag_.store(begonnen, std::memory_order_release);
+    }
+    s.aussetzerzaehler_->Periode(jetzt, frames);
+    s.perioden_.store(s.aussetzerzaehler_->Perioden(), std::memory_order_relaxed);
+    s.aussetzer_.store(s.aussetzerzaehler_->Aussetzer(), std::memory_order_relaxed);
 }

@@ -52,6 +52,7 @@ void Klangmischer::Neuen_Auftrag_annehmen() {
     const auto f = static_cast<std::size_t>(auftrag >> 56);
     laufend_ =
         Stimme{&klaenge_[n - 1][f], 0, static_cast<std::int32_t>((auftrag >> 32) & 0xFFFF), 0};
+    begonnen_.store(zaehler, std::memory_order_release);
 }
 
 void Klangmischer::Mischen(Stimme& s, std::size_t frames) {

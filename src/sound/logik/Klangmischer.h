@@ -30,6 +30,11 @@ class Klangmischer {
     // at once. Unknown sounds and renderings are ignored. One thread only.
     void anfordern(int n, int f, std::uint16_t stufe);
 
+    // The number of the last request (counted from 1 by anfordern) and of the last one the
+    // callback has begun to play; both 0 before the first.
+    std::uint32_t Letzter_Auftrag() const { return zaehler_; }
+    std::uint32_t Begonnen() const { return begonnen_.load(std::memory_order_acquire); }
+
     // The callback's work: `frames` stereo frames into `ziel`.
     void fuellen(std::int16_t* ziel, std::size_t frames);
 
@@ -54,6 +59,7 @@ class Klangmischer {
     std::atomic<std::uint64_t> auftrag_{0};
     static_assert(std::atomic<std::uint64_t>::is_always_lock_free);
     std::uint32_t zaehler_ = 0;  // the owner's side
+    std::atomic<std::uint32_t> begonnen_{0};
 
     // The callback's side: only the audio thread touches these once playing has begun.
     std::uint32_t gesehen_ = 0;
