@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -45,6 +46,8 @@ TDokumentseite::TDokumentseite(Zustand& z, Assistentrahmen& rahmen, QWidget* par
     Pfad_Liste_->setMouseTracking(true);
     Pfad_Liste_->setAttribute(Qt::WA_Hover);
     Seitwaerts_rollend(Pfad_Liste_);
+    // Enter on an entry does what a double click does.
+    Pfad_Liste_->installEventFilter(this);
     raster->addWidget(Pfad_Liste_, 1);
 
     auto* knoepfe = new QVBoxLayout;
@@ -124,6 +127,14 @@ bool TDokumentseite::eventFilter(QObject* objekt, QEvent* ereignis) {
     if (objekt == Label24_ && ereignis->type() == QEvent::MouseButtonRelease) {
         Label24Click();
         return true;
+    }
+    if (objekt == Pfad_Liste_ && ereignis->type() == QEvent::KeyPress) {
+        const auto* taste = static_cast<QKeyEvent*>(ereignis);
+        if ((taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
+            taste->modifiers() == Qt::NoModifier) {
+            Pfad_ListeDblClick(Pfad_Liste_->currentItem());
+            return true;
+        }
     }
     return QWidget::eventFilter(objekt, ereignis);
 }

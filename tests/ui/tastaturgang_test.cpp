@@ -16,11 +16,13 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 
 #include "Fensterhilfen.h"
 #include "app/Programmfenster.h"
@@ -372,6 +374,33 @@ class TastaturgangTest : public QObject {
         QTest::keyClick(blatt, Qt::Key_A);
         QCOMPARE(p.z.BuchstabenFeld(0, 0).Zeichen, u'a');
         QCOMPARE(p.z.BuchstabenFeld(0, 0).attribut, Farbindex::blau);
+    }
+
+    // Enter on a document of the assistant's tree opens it, and Enter in the restore dialog's
+    // tree loads the chosen save, as a double click does.
+    void enterOeffnetWieDoppelklick() {
+        Programm p;
+        auto* baum = p.Reiter(0)->findChild<QTreeWidget*>(QStringLiteral("Pfad_Liste"));
+        p.f->Assistent.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p.f->Assistent));
+        baum->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(baum, Qt::Key_Return);
+        QTRY_VERIFY(p.f->Tastrolix.isVisible());
+        QVERIFY(p.z.Dokument_geladen);
+
+        Blatt_abwarten(p.f->Tastrolix);
+        TZwischenspeicher_Dialog* laden = p.f->Tastrolix.Zwischenspeicher_Dialog();
+        laden->show();
+        laden->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(laden));
+        QTreeWidgetItemIterator it(laden->Pfad_Liste);
+        while (*it && (*it)->childCount() > 0) ++it;
+        QVERIFY(*it);
+        laden->Pfad_Liste->setCurrentItem(*it);
+        laden->Pfad_Liste->setFocus(Qt::TabFocusReason);
+        QSignalSpy geladen(laden, &TZwischenspeicher_Dialog::Geladen);
+        QTest::keyClick(laden->Pfad_Liste, Qt::Key_Return);
+        QCOMPARE(geladen.count(), 1);
     }
 
     // The menus open by Alt and a letter, and the arrow keys lead from there to every menu, also
