@@ -11,7 +11,7 @@ pakete=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-courier-prime fonts-gnutypewriter fonts-opendyslexic fonts-dejavu-core
   pulseaudio pulseaudio-utils libpulse-dev stress-ng
-  xvfb xdotool imagemagick poppler-utils
+  xvfb xdotool imagemagick poppler-utils libxcb-damage0-dev
   dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream
 )

@@ -6,6 +6,7 @@
 #include "Anwendung.h"
 #include "Befehlszeile.h"
 #include "Bildschirm.h"
+#include "Erstes_Bild.h"
 #include "app/Programmfenster.h"
 #include "app/Signalende.h"
 #include "model/Zustand.h"
@@ -17,6 +18,7 @@ extern "C" __attribute__((visibility("default"))) int Tastrolix_ausfuehren(int a
     Bildschirm_waehlen(argc);
     QApplication app(argc, argv);
     Bildschirm_gefunden();
+    Erstes_Bild_melden(app);
     QApplication::setApplicationName(QStringLiteral("PC-Tastrolix"));
     Anwendung_einrichten(app);
     // Printing to PDF or exporting text from the command line needs no window.
