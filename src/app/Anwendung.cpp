@@ -33,11 +33,14 @@ void Schriften_ersetzen() {
     }
 }
 
+void Programmsymbol_setzen() {
+    QApplication::setWindowIcon(Programmsymbol());
+}
+
 void Anwendung_einrichten(QApplication& app) {
     QApplication::setApplicationVersion(GetCurrentVersion().section(u' ', 1));
     // The desktop ties the windows to the installed entry and its symbol by this name.
     QGuiApplication::setDesktopFileName(Anwendungskennung());
-    QApplication::setWindowIcon(Programmsymbol());
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
     auto* uebersetzer = new QTranslator(&app);
     if (uebersetzer->load(QLocale(QLocale::German), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -1,12 +1,52 @@
 #include "Programmfenster.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
 #include <cstdio>
 
+#include "app/Anwendung.h"
 #include "app/Signalende.h"
 
-Programmfenster::Programmfenster(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen)
+namespace {
+// Ends an event loop once a window has been painted.
+class Gemalt : public QObject {
+  public:
+    Gemalt(QWidget& fenster, QEventLoop& schleife) : fenster_(fenster), schleife_(schleife) {
+        fenster_.installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (objekt == &fenster_ && ereignis->type() == QEvent::Paint) {
+            fenster_.removeEventFilter(this);
+            // Queued: the painting and its way to the screen finish first.
+            QMetaObject::invokeMethod(&schleife_, &QEventLoop::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+
+  private:
+    QWidget& fenster_;
+    QEventLoop& schleife_;
+};
+
+// Shows the window and runs the event loop until it has been painted, at most a second (a screen
+// may never show it). No input is handled meanwhile: the other windows are not there yet. A
+// signal to end, or a message of the start that is answered by one, ends the wait at once.
+void Zeigen_und_malen_lassen(QWidget& fenster) {
+    if (Ende_verlangt()) return;
+    fenster.show();
+    QEventLoop schleife;
+    Gemalt gemalt(fenster, schleife);
+    QTimer::singleShot(1000, &schleife, &QEventLoop::quit);
+    schleife.exec(QEventLoop::ExcludeUserInputEvents);
+}
+}  // namespace
+
+Programmfenster::Programmfenster(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen,
+                                 const Vorlauf& vorlauf)
     : Assistent(z, ton, quellen),
+      vorlauf_(vorlauf, Assistent),
       Tastrolix(z, ton),
       Speicherdialog_klein(z, &Tastrolix),
       Hilfe_(quellen.Handbuecher, Desktop) {
@@ -36,7 +76,8 @@ void Programmfenster::Ohne_Fragen_beenden() {
     QCoreApplication::exit(0);
 }
 
-int Programm_ausfuehren(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen) {
+int Programm_ausfuehren(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen,
+                        const std::function<void()>& nach_dem_ersten_Bild) {
     Signalende signale;
     Programmfenster* fenster = nullptr;
     QObject::connect(&signale, &Signalende::Ende_angefordert, [&fenster] {
@@ -48,7 +89,11 @@ int Programm_ausfuehren(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quel
             QCoreApplication::exit(0);
         }
     });
-    Programmfenster f(z, ton, quellen);
+    Programmfenster f(z, ton, quellen, [&nach_dem_ersten_Bild](TAssistent& assistent) {
+        Zeigen_und_malen_lassen(assistent);
+        if (nach_dem_ersten_Bild) nach_dem_ersten_Bild();
+        Programmsymbol_setzen();
+    });
     fenster = &f;
     if (!Ende_verlangt()) f.Assistent.show();
     // A signal while the windows were made, or while a message of the start was on screen: that

@@ -38,7 +38,10 @@ void* Programm_laden() {
         char pfad[PATH_MAX];
         if (std::snprintf(pfad, sizeof pfad, "%s%s", ordner, stelle) >= PATH_MAX) continue;
         if (::access(pfad, R_OK) != 0) continue;
-        programm = ::dlopen(pfad, RTLD_NOW | RTLD_LOCAL);
+        // Functions are bound when first called, as for any program the system starts: binding
+        // all of Qt's at once took 15 ms of every start. A missing library or a damaged file is
+        // still found here.
+        programm = ::dlopen(pfad, RTLD_LAZY | RTLD_LOCAL);
         if (programm) break;
         std::fprintf(stderr, "PC-Tastrolix: %s\n", ::dlerror());
     }

@@ -7,10 +7,11 @@
 #include "Befehlszeile.h"
 #include "Bildschirm.h"
 #include "Erstes_Bild.h"
+#include "Spaete_Soundausgabe.h"
+#include "Tonmodul.h"
 #include "app/Programmfenster.h"
 #include "app/Signalende.h"
 #include "model/Zustand.h"
-#include "sound/Soundspieler.h"
 
 extern "C" __attribute__((visibility("default"))) int Tastrolix_ausfuehren(int argc, char* argv[]) {
     // Before anything is read or written: a signal during the start ends it in order too.
@@ -27,7 +28,8 @@ extern "C" __attribute__((visibility("default"))) int Tastrolix_ausfuehren(int a
     }
 
     Zustand z;
-    Soundspieler ton;
+    Spaete_Soundausgabe ton(Tonmodul_laden);
     return Programm_ausfuehren(z, ton,
-                               Ordnerquellen_des_Systems(QCoreApplication::applicationDirPath()));
+                               Ordnerquellen_des_Systems(QCoreApplication::applicationDirPath()),
+                               [&ton] { ton.anlegen(); });
 }

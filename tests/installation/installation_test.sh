@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop and a user meet there:
-# the program, its starter tree, its manual, the desktop entry, the symbol in every size and the
-# AppStream metadata, valid by the desktop's own tools; the installed program names its manual
-# and, started in a fresh home folder, copies the starter tree into the user's documents folder
-# and ends in order on SIGTERM.
+# the program and its modules, its starter tree, its manual, the desktop entry, the symbol in
+# every size and the AppStream metadata, valid by the desktop's own tools; the installed program
+# names its manual and, started in a fresh home folder, copies the starter tree into the user's
+# documents folder, finds its sound module and ends in order on SIGTERM.
 # Aufruf: installation_test.sh BAUORDNER KENNUNG
 set -euo pipefail
 bau=$1
@@ -27,6 +27,8 @@ daten=$praefix/share/pc-tastrolix
 
 # Where a desktop looks.
 [ -x "$praefix/bin/pc-tastrolix" ] || fehler "kein Programm in bin/"
+programmteil=$(find "$praefix" -name pc-tastrolix-programm.so)
+[ -f "$(dirname "$programmteil")/pc-tastrolix-ton.so" ] || fehler "kein Klangmodul neben dem Programm"
 [ -d "$daten/UserFiles/PC-Tastrolix/Dokumente/Meine Dokumente" ] || fehler "kein Startordner"
 eintrag=$praefix/share/applications/$kennung.desktop
 desktop-file-validate "$eintrag" || fehler "ungültiger Desktop-Eintrag"
@@ -57,7 +59,7 @@ mkdir -m 700 "$XDG_RUNTIME_DIR"
 [ "$("$praefix/bin/pc-tastrolix" --version)" = "PC-Tastrolix Version 1.4.0" ] ||
   fehler "falsche Version"
 
-"$praefix/bin/pc-tastrolix" &
+"$praefix/bin/pc-tastrolix" 2>"$tmp/programm.err" &
 programm_pid=$!
 baum=$heim/Documents/PC-Tastrolix
 for _ in $(seq 200); do
@@ -71,5 +73,6 @@ status=0
 wait "$programm_pid" || status=$?
 programm_pid=
 [ "$status" -eq 0 ] || fehler "Ende auf SIGTERM mit Status $status"
+! grep -q "Ohne Klang" "$tmp/programm.err" || fehler "$(cat "$tmp/programm.err")"
 [ -f "$baum/Vorlagen/Einstellungen.ini" ] || fehler "keine Einstellungen geschrieben"
 echo "Installation in Ordnung: $praefix"

@@ -1,0 +1,108 @@
+// The start's order: the assistant is painted before the other windows and the sound player are
+// made; a sound asked for before the player is there is skipped; the program reports its first
+// painted window where the environment asks for it (the start benchmark's measure offscreen).
+
+#include <QProcess>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <future>
+
+#include "Fensterhilfen.h"
+#include "app/Programmfenster.h"
+#include "app/Spaete_Soundausgabe.h"
+
+namespace {
+// A sound output that is made only when the test lets it; it records what it plays.
+struct Gehaltene_Ausgabe {
+    std::promise<void> freigabe;
+    std::shared_future<void> frei = freigabe.get_future().share();
+    std::atomic<int> gemacht{0};
+    Soundrecorder* ausgabe = nullptr;
+
+    Spaete_Soundausgabe::Hersteller hersteller() {
+        return [this] {
+            frei.wait();
+            ++gemacht;
+            auto neu = std::make_unique<Soundrecorder>();
+            ausgabe = neu.get();
+            return std::unique_ptr<Soundausgabe>(std::move(neu));
+        };
+    }
+};
+}  // namespace
+
+class StartfolgeTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void einKlangVorDemSpielerWirdUebersprungenDanachGespielt() {
+        Gehaltene_Ausgabe h;
+        Spaete_Soundausgabe ton(h.hersteller());
+        ton.abspielen(1, 100);  // not even being made yet
+        ton.anlegen();
+        ton.anlegen();  // once is enough
+        ton.abspielen(2, 200);
+        ton.Wagenruecklauf_abspielen(3, 300);
+        QVERIFY(!ton.bereit());
+        h.freigabe.set_value();
+        QTRY_VERIFY(ton.bereit());
+        ton.abspielen(11, 400);
+        ton.Wagenruecklauf_abspielen(2, 500);
+        QCOMPARE(h.gemacht.load(), 1);
+        const std::vector<std::pair<int, std::uint16_t>> erwartet{{11, 400}, {7, 500}};
+        QCOMPARE(h.ausgabe->gespielt, erwartet);
+        QCOMPARE(h.ausgabe->wegstufen, std::vector<int>{2});
+    }
+
+    void ohneHerstellerBleibtEsStill() {
+        Spaete_Soundausgabe ton({});
+        ton.anlegen();
+        ton.abspielen(1, 100);
+        QVERIFY(!ton.bereit());
+    }
+
+    void derVorlaufSiehtDenAssistentenVorDenAnderenFenstern() {
+        QTemporaryDir heim;
+        Zustand z;
+        Soundrecorder ton;
+        int andere_fenster = -1;
+        bool assistent_da = false;
+        Programmfenster f(z, ton,
+                          Ordnerquellen{heim.path(), {QStringLiteral(TASTROLIX_STARTERBAUM)}},
+                          [&](TAssistent& assistent) {
+                              assistent_da = assistent.findChild<QTabWidget*>() != nullptr;
+                              andere_fenster = 0;
+                              for (QWidget* w : QApplication::topLevelWidgets()) {
+                                  andere_fenster += qobject_cast<TTastrolix*>(w) != nullptr;
+                              }
+                          });
+        QVERIFY(assistent_da);
+        QCOMPARE(andere_fenster, 0);
+    }
+
+    // The real program file, told to report on its standard output: one byte once the assistant
+    // is painted, and nothing more; the assistant is then the only window shown.
+    void dasProgrammMeldetSeinErstesBild() {
+        QTemporaryDir heim;
+        QProcess programm;
+        QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+        umgebung.insert(QStringLiteral("HOME"), heim.path());
+        umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                        heim.path() + QStringLiteral("/.config"));
+        umgebung.insert(QStringLiteral("TASTROLIX_ERSTES_BILD_FD"), QStringLiteral("1"));
+        umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        programm.setProcessEnvironment(umgebung);
+        programm.start(QStringLiteral(TASTROLIX_PROGRAMM), {});
+        QVERIFY(programm.waitForStarted());
+        QVERIFY(programm.waitForReadyRead(20000));
+        QCOMPARE(programm.readAllStandardOutput(), QByteArray(1, '\1'));
+        programm.terminate();
+        QVERIFY(programm.waitForFinished(20000));
+        QCOMPARE(programm.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(programm.exitCode(), 0);
+        QCOMPARE(programm.readAllStandardOutput(), QByteArray());
+    }
+};
+
+TASTROLIX_TEST_MAIN(StartfolgeTest)
+#include "startfolge_test.moc"
