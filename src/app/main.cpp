@@ -12,10 +12,14 @@
 #include "app/Programmfenster.h"
 #include "app/Signalende.h"
 #include "model/Zustand.h"
+#include "sound/Soundspieler.h"
+#include "sound/logik/Tonwarteschlange.h"
 
 extern "C" __attribute__((visibility("default"))) int Tastrolix_ausfuehren(int argc, char* argv[]) {
     // Before anything is read or written: a signal during the start ends it in order too.
     Signale_abfangen();
+    // The environment is changed here, while this is the only thread.
+    Tonwarteschlange_vorgeben(Soundspieler::Standardpuffer.latenz_ms);
     Bildschirm_waehlen(argc);
     QApplication app(argc, argv);
     Bildschirm_gefunden();

@@ -1,5 +1,7 @@
 #include "Soundspieler.h"
 
+#include "sound/logik/Tonwarteschlange.h"
+
 #include <SDL.h>
 #include <dlfcn.h>
 #include <pthread.h>
@@ -95,8 +97,10 @@ void Echtzeit_anfordern() {
     pthread_setschedparam(pthread_self(), SCHED_FIFO | SCHED_RESET_ON_FORK, &parameter);
 }
 
-// Asks PulseAudio for a queue of `ms` milliseconds while the device is opened: its client
-// library reads PULSE_LATENCY_MSEC when the stream connects. A value the user has set is kept.
+// Asks PulseAudio for a queue of `ms` milliseconds while the device is opened. The program has
+// asked for its queue before its threads started (Tonwarteschlange_vorgeben), so this changes
+// nothing there; it serves a player made where nobody did, on a single thread, such as the
+// benchmark's, which compares queues. A value the user has set is kept.
 class Pulse_Latenz {
   public:
     explicit Pulse_Latenz(int ms) {
@@ -111,7 +115,7 @@ class Pulse_Latenz {
     Pulse_Latenz& operator=(const Pulse_Latenz&) = delete;
 
   private:
-    static constexpr const char* Name = "PULSE_LATENCY_MSEC";
+    static constexpr const char* Name = Pulse_Latenzvariable;
     bool gesetzt_ = false;
 };
 }  // namespace

@@ -60,7 +60,12 @@ def warten_bis(bedingung, programm, was):
     grenze = time.monotonic() + ENDE_SEKUNDEN
     while not bedingung():
         if programm.poll() is not None or time.monotonic() > grenze:
-            raise AssertionError(f"{was}: kam nicht")
+            # A program that is still running would outlive the test.
+            if programm.poll() is None:
+                programm.kill()
+            _, fehler = programm.communicate()
+            raise AssertionError(f"{was}: kam nicht (Status {programm.returncode}): "
+                                 f"{fehler.decode(errors='replace')}")
         time.sleep(0.01)
 
 

@@ -60,7 +60,10 @@ inline int Breite(const QFontMetrics& fm, const QString& text) {
 }
 
 // Inside a scroll area's viewport a control may lie beyond what is seen: it is scrolled to.
+// The sheet is paper that moves under the writing line: its background panel shows a part of
+// it, as a scroll area's viewport shows a part of its contents.
 inline bool Im_Rollbereich(const QWidget* w) {
+    if (w->objectName() == QLatin1String("Schreibflaeche")) return true;
     for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
         const auto* flaeche = qobject_cast<const QAbstractScrollArea*>(p->parentWidget());
         if (flaeche && flaeche->viewport() == p) return true;

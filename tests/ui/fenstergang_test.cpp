@@ -157,7 +157,8 @@ class FenstergangTest : public QObject {
         t.showNormal();
         t.resize(t.minimumSize().expandedTo(t.minimumSizeHint()));
         QTRY_VERIFY(t.size() == t.minimumSize().expandedTo(t.minimumSizeHint()));
-        QApplication::processEvents();
+        // The sheet is laid out anew once the size has settled.
+        Blatt_abwarten(t);
         QStringList fehler;
         fehler << Layoutfehler(t, QStringLiteral("PC-Tastrolix"));
 
