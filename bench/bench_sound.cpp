@@ -262,9 +262,11 @@ void Tippen(benchmark::State& state, int sekunden, bool unter_last) {
                    (unter_last ? ", stress-ng --cpu 2" : ""));
 }
 
-// The player's settings, and its former ones: SDL's own queue and thread priority.
+// The player's settings, the next larger queue, and the former ones: SDL's own queue and thread
+// priority.
 void Puffer(benchmark::internal::Benchmark* b) {
     b->Args({Soundspieler::Standardpuffer.frames, Soundspieler::Standardpuffer.latenz_ms, 1});
+    b->Args({Soundspieler::Standardpuffer.frames, Soundspieler::Standardpuffer.latenz_ms + 1, 1});
     b->Args({256, 0, 0});
     b->Iterations(1)->Unit(benchmark::kMillisecond);
 }

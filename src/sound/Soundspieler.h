@@ -8,7 +8,7 @@
 // 2.5 ms under the new one. Without an audio device the player stays silent.
 //
 // The device is asked for a callback period of 128 frames (2.9 ms) and, on PulseAudio, for a
-// queue of 10 ms (Tonpuffer): SDL by itself asks PulseAudio to queue no more than one period,
+// queue of 9 ms (Tonpuffer): SDL by itself asks PulseAudio to queue no more than one period,
 // which runs dry whenever the computer is busy for a few milliseconds. The callback's thread
 // asks for real-time scheduling.
 
@@ -30,7 +30,7 @@ struct Tonpuffer {
 
 class Soundspieler : public Soundausgabe {
   public:
-    static constexpr Tonpuffer Standardpuffer{128, 10, true};
+    static constexpr Tonpuffer Standardpuffer{128, 9, true};
 
     explicit Soundspieler(Tonpuffer puffer = Standardpuffer);
     ~Soundspieler() override;
