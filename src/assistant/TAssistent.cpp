@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cstdio>
+#include <utility>
 
 #include "assistant/TDokumentseite.h"
 #include "assistant/TEinstellungsseite.h"
@@ -169,8 +170,10 @@ void TAssistent::FormCreate(const Ordnerquellen& quellen) {
     // The settings page takes the options, volumes and interval, as a user's change would.
     Einstellungsseite_->FormCreate();
     Reset_Tabs();
-    Anzeige_Updaten();
-    setButtons_Dokumente();
+    Vorlagen_und_Befehle_einlesen();
+    // The window is shown right after it is made: its first showing need not read the folders
+    // again.
+    frisch_eingelesen_ = true;
 }
 
 void TAssistent::showEvent(QShowEvent* ereignis) {
@@ -195,7 +198,12 @@ void TAssistent::hideEvent(QHideEvent* ereignis) {
 }
 
 void TAssistent::FormShow() {
+    if (std::exchange(frisch_eingelesen_, false)) return;
     if (RegisterFeld_->currentIndex() == Reiter_Dokumente) Reset_Tabs();
+    Vorlagen_und_Befehle_einlesen();
+}
+
+void TAssistent::Vorlagen_und_Befehle_einlesen() {
     Vorlagenseite_->Vorlagen_einlesen();
     Dokumentseite_->Vorlagen_einlesen();
     // The description follows the choosers, which show "A4 Standard" again.

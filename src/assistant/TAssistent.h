@@ -86,6 +86,8 @@ class TAssistent : public QWidget, private Assistentrahmen {
 
     void FormCreate(const Ordnerquellen& quellen);
     void FormShow();
+    // Both template choosers read again, then the pages' refresh and the document commands.
+    void Vorlagen_und_Befehle_einlesen();
     void FormClose();
     // The storage's end with this window's page and selection; the messages of what failed.
     QStringList Beenden(bool dokument_offen);
@@ -108,6 +110,8 @@ class TAssistent : public QWidget, private Assistentrahmen {
 
     int reiter_ = 0;  // the page shown, before a change
     bool gezeigt_ = false;
+    // Set by FormCreate, which has just done what the first FormShow would do again.
+    bool frisch_eingelesen_ = false;
     std::vector<std::pair<QMessageBox::Icon, QString>> wartende_Meldungen_;
 
     QTabWidget* RegisterFeld_ = nullptr;

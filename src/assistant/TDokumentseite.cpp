@@ -163,7 +163,7 @@ void TDokumentseite::Baum_fuellen() {
     Baum_sortieren(baum, Baumsortierung());
     Pfad_Liste_->setUpdatesEnabled(false);
     Pfad_Liste_->clear();
-    Pfad_Liste_->addTopLevelItems(Knoten_anlegen(baum, Baumbilder_des_Stils()));
+    Pfad_Liste_->addTopLevelItems(Knoten_anlegen(baum, Baumbilder_zeichnen()));
     Pfad_Liste_->setUpdatesEnabled(true);
 
     // Each entry left out is told once a run, not at every showing of the tree.

@@ -1,18 +1,11 @@
 #include "Baumknoten.h"
 
-#include <QApplication>
-#include <QStyle>
 #include <QTreeWidgetItem>
 
 namespace {
 constexpr int Rolle_Name = Qt::UserRole;
 constexpr int Rolle_Ordner = Qt::UserRole + 1;
 }  // namespace
-
-Baumbilder Baumbilder_des_Stils() {
-    QStyle* stil = QApplication::style();
-    return {stil->standardIcon(QStyle::SP_DirIcon), stil->standardIcon(QStyle::SP_FileIcon)};
-}
 
 QList<QTreeWidgetItem*> Knoten_anlegen(const std::vector<Baumeintrag>& eintraege,
                                        const Baumbilder& bilder) {

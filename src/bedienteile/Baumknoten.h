@@ -2,21 +2,13 @@
 // The entries of the folder trees (documents, interim saves) in a tree view: each item carries
 // its tNodeInfo.
 
-#include <QIcon>
 #include <QList>
 #include <vector>
 
+#include "bedienteile/Baumbilder.h"
 #include "storage/logik/Dateibaum.h"
 
 class QTreeWidgetItem;
-
-// The two pictures of the tree, asked of the style once per filling and shared by every entry:
-// an icon of its own for each entry costs a lookup and a picture cache per entry.
-struct Baumbilder {
-    QIcon Ordner;
-    QIcon Dokument;
-};
-Baumbilder Baumbilder_des_Stils();
 
 // The items of `eintraege` with everything below them, not yet in a tree: the caller hands the
 // whole list to the tree at once, so the view takes them in one step instead of one per entry.

@@ -3,18 +3,25 @@
 #include <QLinearGradient>
 #include <QPainter>
 
+#include "bedienteile/Spaetes_Bild.h"
 #include "model/Strukturen.h"
 
 namespace {
-// A tool button's picture from the SVG file of that name in the resources, drawn by QtSvg at the
-// size and device-pixel ratio it is asked for, so it stays sharp at every scale.
-QIcon Svg(const char* name) {
+QIcon Svg_laden(const char* name) {
     return QIcon(QStringLiteral(":/knoepfe/") + QLatin1String(name) + QStringLiteral(".svg"));
+}
+
+// A tool button's picture from the SVG file of that name in the resources, drawn by QtSvg at the
+// size and device-pixel ratio it is asked for, so it stays sharp at every scale. Like every
+// button picture it is made when first drawn.
+QIcon Svg(const char* name) {
+    return Spaetes_Bild([name] { return Svg_laden(name); });
 }
 
 // The desktop theme's icon where it has one, else the program's own picture.
 QIcon Thema_oder(const char* thema, const char* name) {
-    return QIcon::fromTheme(QLatin1String(thema), Svg(name));
+    return Spaetes_Bild(
+        [thema, name] { return QIcon::fromTheme(QLatin1String(thema), Svg_laden(name)); });
 }
 }  // namespace
 

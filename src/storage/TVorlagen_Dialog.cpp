@@ -84,7 +84,7 @@ void TVorlagen_Dialog::FormShow() {
     const std::vector<Baumeintrag> baum =
         Dateipfade_Finden(z_.Vorlagenpfad, true, QStringLiteral(".qxv"));
     Pfad_Liste->clear();
-    Pfad_Liste->addTopLevelItems(Knoten_anlegen(baum, Baumbilder_des_Stils()));
+    Pfad_Liste->addTopLevelItems(Knoten_anlegen(baum, Baumbilder_zeichnen()));
     Name_edit->setFocus();
 }
 

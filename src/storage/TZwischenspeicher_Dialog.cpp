@@ -90,7 +90,7 @@ void TZwischenspeicher_Dialog::FormShow() {
     Alphabetisch(baum, folge);
     Pfad_Liste->setUpdatesEnabled(false);
     Pfad_Liste->clear();
-    Pfad_Liste->addTopLevelItems(Knoten_anlegen(baum, Baumbilder_des_Stils()));
+    Pfad_Liste->addTopLevelItems(Knoten_anlegen(baum, Baumbilder_zeichnen()));
     Pfad_Liste->setUpdatesEnabled(true);
     auswahl_.clear();
     Label1->clear();

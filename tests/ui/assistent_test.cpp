@@ -57,9 +57,10 @@ struct Assistentprobe {
     std::vector<Eingabefrage> fragen;
     QDateTime uhr{QDate(2013, 6, 3), QTime(8, 5, 9)};
 
-    Assistentprobe() { starten(); }
+    enum class Start { gezeigt, ungezeigt };
+    explicit Assistentprobe(Start start = Start::gezeigt) { starten(start); }
 
-    void starten() {
+    void starten(Start start = Start::gezeigt) {
         fenster =
             std::make_unique<TAssistent>(z, ton,
                                          Ordnerquellen{heim.path() + QStringLiteral("/Dokumente"),
@@ -80,6 +81,7 @@ struct Assistentprobe {
         };
         fenster->Uhr = [this] { return uhr; };
         fenster->Schreibmaschine_setzen(&schreibmaschine);
+        if (start == Start::ungezeigt) return;
         fenster->show();
         QTest::qWait(10);
     }
@@ -461,6 +463,22 @@ class AssistentTest : public QObject {
                                              "  2013-04-02 10-00-00 Neu",
                                              "  2013-04-01 10-00-00 Alt", Notiz, Brief}));
         QCOMPARE(p.baum()->indentation(), 21);
+    }
+
+    // The assistant reads the folders when it is made and is shown right away: its first showing
+    // keeps what was read, a later one reads again.
+    void ersterAuftrittLiestNichtNochmal() {
+        Assistentprobe p(Assistentprobe::Start::ungezeigt);
+        constexpr int Marke = Qt::UserRole + 9;
+        const auto markiert = [&p] {
+            return p.eintrag(QStringLiteral("Meine Dokumente"))->data(0, Marke).toBool();
+        };
+        p.eintrag(QStringLiteral("Meine Dokumente"))->setData(0, Marke, true);
+        p.fenster->show();
+        QVERIFY(markiert());
+        p.fenster->hide();
+        p.fenster->show();
+        QVERIFY(!markiert());
     }
 
     // Every folder shares one picture and every document another: a picture of its own per entry

@@ -93,17 +93,18 @@ class FenstergangTest : public QObject {
                                              moment.addSecs(sekunde++), QLatin1String(grund)),
                       seite);
         }
-        f = std::make_unique<Programmfenster>(
-            z, ton, Ordnerquellen{heim.path(), {QStringLiteral(TASTROLIX_STARTERBAUM)}});
-        f->Assistent.Meldungsbox = Ok;
-        f->Tastrolix.Meldungsbox = Ok;
-
-        // Two documents of the same name that differ only in their time, and a long template.
+        const Ordnerquellen quellen{heim.path(), {QStringLiteral(TASTROLIX_STARTERBAUM)}};
+        // A first start makes the folders; the second finds two documents of the same name that
+        // differ only in their time, and a long template.
+        Programmfenster(z, ton, quellen).Assistent.Meldungsbox = Ok;
         Schreiben(dokument, seite);
         Schreiben(QString(dokument).replace(QStringLiteral("09-15-07"), QStringLiteral("09-15-48")),
                   seite);
         QVERIFY(!Vorlage_Speichern(
             seite, z.Vorlagenpfad + u'/' + Langer_Vorlagenname + QStringLiteral(".qxv")));
+        f = std::make_unique<Programmfenster>(z, ton, quellen);
+        f->Assistent.Meldungsbox = Ok;
+        f->Tastrolix.Meldungsbox = Ok;
         Zeigen(&f->Assistent);
     }
 

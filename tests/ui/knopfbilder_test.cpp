@@ -6,6 +6,8 @@
 #include <QToolButton>
 
 #include "Fensterhilfen.h"
+#include "bedienteile/Baumbilder.h"
+#include "bedienteile/Spaetes_Bild.h"
 
 namespace {
 // How many pixels of the picture are not transparent.
@@ -55,6 +57,49 @@ class KnopfbilderTest : public QObject {
         // The six ribbons, four marking and six editing commands, four line commands, four page
         // buttons, save, restore and the two sound buttons; M, TXT and the styles show captions.
         QCOMPARE(mit_Bild, 29);
+    }
+
+    // A button's picture is made when it is first drawn, once for all copies of it.
+    void bildEntstehtErstBeimZeichnen() {
+        int gemacht = 0;
+        const QIcon bild = Spaetes_Bild([&gemacht] {
+            ++gemacht;
+            return QIcon(QStringLiteral(":/knoepfe/soundan.svg"));
+        });
+        const QIcon kopie = bild;
+        QToolButton knopf;
+        knopf.setIcon(kopie);
+        QVERIFY(!knopf.icon().isNull());
+        (void)knopf.sizeHint();
+        QCOMPARE(gemacht, 0);
+        QCOMPARE(bild.pixmap(QSize(24, 24), 2.0).size(), QSize(48, 48));
+        QCOMPARE(kopie.pixmap(QSize(16, 16), 1.5).size(), QSize(24, 24));
+        QCOMPARE(gemacht, 1);
+    }
+
+    // The folder and document pictures of the trees, drawn at every ratio and size they are
+    // shown at.
+    void baumbilderSindBeiJedemVerhaeltnisGezeichnet() {
+        const Baumbilder& bilder = Baumbilder_zeichnen();
+        for (qreal verhaeltnis : {1.0, 1.5, 2.0, 3.0}) {
+            for (int seite : {16, 24}) {
+                const QImage ordner =
+                    bilder.Ordner.pixmap(QSize(seite, seite), verhaeltnis).toImage();
+                const QImage dokument =
+                    bilder.Dokument.pixmap(QSize(seite, seite), verhaeltnis).toImage();
+                const QString fall = QStringLiteral("%1 px at %2").arg(seite).arg(verhaeltnis);
+                QVERIFY2(ordner.size() == QSize(seite, seite) * verhaeltnis, qPrintable(fall));
+                QCOMPARE(ordner.devicePixelRatio(), verhaeltnis);
+                // On a transparent ground, more than half the square covered, by a different
+                // picture each.
+                QVERIFY2(qAlpha(ordner.pixel(0, 0)) == 0 && qAlpha(dokument.pixel(0, 0)) == 0,
+                         qPrintable(fall));
+                const int flaeche = ordner.width() * ordner.height();
+                QVERIFY2(Gedeckt(ordner) * 2 > flaeche, qPrintable(fall));
+                QVERIFY2(Gedeckt(dokument) * 2 > flaeche, qPrintable(fall));
+                QVERIFY2(ordner != dokument, qPrintable(fall));
+            }
+        }
     }
 };
 
