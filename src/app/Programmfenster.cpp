@@ -45,7 +45,9 @@ void Zeigen_und_malen_lassen(QWidget& fenster) {
 
 Programmfenster::Programmfenster(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen,
                                  const Vorlauf& vorlauf)
-    : Assistent(z, ton, quellen),
+    : Assistent(
+          z, ton, quellen, nullptr,
+          vorlauf ? TAssistent::Seitenaufbau::erst_die_gezeigte : TAssistent::Seitenaufbau::alle),
       vorlauf_(vorlauf, Assistent),
       Tastrolix(z, ton),
       Speicherdialog_klein(z, &Tastrolix),

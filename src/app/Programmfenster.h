@@ -21,9 +21,13 @@ struct Programmfenster {
     TAssistent Assistent;
 
   private:
+    // With a Vorlauf the assistant is made with the page shown only, and the other pages follow
+    // right after it.
     struct Nach_dem_Assistenten {
         Nach_dem_Assistenten(const Vorlauf& vorlauf, TAssistent& assistent) {
-            if (vorlauf) vorlauf(assistent);
+            if (!vorlauf) return;
+            vorlauf(assistent);
+            assistent.Seiten_vervollstaendigen();
         }
     } vorlauf_;
 

@@ -28,7 +28,7 @@
 namespace {
 constexpr int Breite = 634;
 constexpr int Hoehe = 554;
-enum Reiter { Reiter_Dokumente = 0, Reiter_Vorlage_erstellen = 2 };
+enum Reiter { Reiter_Dokumente = 0, Reiter_Vorlagenverwaltung = 1, Reiter_Vorlage_erstellen = 2 };
 
 // A window made from a plain QWidget reaches a screen reader as a mere area ("filler"); the
 // assistant is announced as a window, with its caption as its name.
@@ -42,7 +42,8 @@ TAssistent::TAssistent(Zustand& z, Soundausgabe& ton, QWidget* parent)
     : TAssistent(z, ton, Ordnerquellen_des_Systems(QCoreApplication::applicationDirPath()),
                  parent) {}
 
-TAssistent::TAssistent(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen, QWidget* parent)
+TAssistent::TAssistent(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen, QWidget* parent,
+                       Seitenaufbau aufbau)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
@@ -67,9 +68,13 @@ TAssistent::TAssistent(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quell
     Q_UNUSED(als_Fenster_angemeldet);
 
     Fenster_aufbauen();
-    // Connected once every page is in: adding the first one raises a change of page.
+    // Connected once every tab is in: adding the first one raises a change of page.
     connect(RegisterFeld_, &QTabWidget::currentChanged, this, &TAssistent::RegisterFeldChange);
     FormCreate(quellen);
+    if (aufbau == Seitenaufbau::alle || reiter_ != Reiter_Dokumente) Seiten_vervollstaendigen();
+    // The described size to begin with, or what the pages made need; the user may widen the
+    // window for long names.
+    Anfangsgroesse(*this, Breite, Hoehe);
 }
 
 void TAssistent::Schreibmaschine_setzen(QWidget* tastrolix) {
@@ -91,41 +96,56 @@ void TAssistent::Fenster_aufbauen() {
     rahmen->setContentsMargins(4, 4, 4, 4);
     rahmen->addWidget(RegisterFeld_);
 
-    Einstellungsseite_ = new TEinstellungsseite(z_, ton_, nullptr);
-    Dokumentseite_ = new TDokumentseite(z_, *this, nullptr);
-    Vorlagenseite_ = new TVorlagenseite(z_, *this, nullptr);
-    Vorlageneditor_ = new TVorlageneditor(z_, *this, nullptr);
-
     const struct {
         const char* name;
         QString titel;
-        QWidget* inhalt;
-        const char* knopf;
-        QWidget* rechts;
     } seiten[] = {
-        {"VorhandeneDokumente", QStringLiteral("Dokumente"), Dokumentseite_, "Button2", nullptr},
-        {"NeueDokumente", QStringLiteral("Vorlagenverwaltung"), Vorlagenseite_, "btAbbrechen",
-         Vorlagenseite_->btDeleteVorlage()},
-        {"VorlageErstellen", QStringLiteral("Vorlage erstellen"), Vorlageneditor_, "Button1",
-         nullptr},
-        {"Einstellungen", QStringLiteral("Einstellungen"), Einstellungsseite_, "Button3", nullptr},
+        {"VorhandeneDokumente", QStringLiteral("Dokumente")},
+        {"NeueDokumente", QStringLiteral("Vorlagenverwaltung")},
+        {"VorlageErstellen", QStringLiteral("Vorlage erstellen")},
+        {"Einstellungen", QStringLiteral("Einstellungen")},
     };
-    for (const auto& s : seiten) {
-        QWidget* seite = Seite_mit_Leiste(s.inhalt, s.knopf, s.rechts);
-        seite->setObjectName(QLatin1String(s.name));
-        seite->setAccessibleName(s.titel);
-        RegisterFeld_->addTab(seite, s.titel);
+    for (int i = 0; i < 4; ++i) {
+        auto* seite = new QWidget;
+        seite->setObjectName(QLatin1String(seiten[i].name));
+        seite->setAccessibleName(seiten[i].titel);
+        auto* spalte = new QVBoxLayout(seite);
+        spalte->setContentsMargins(0, 0, 0, 0);
+        spalte->setSpacing(0);
+        RegisterFeld_->addTab(seite, seiten[i].titel);
+        Seiten_[i] = seite;
     }
-    // The described size to begin with; the user may widen the window for long names.
-    Anfangsgroesse(*this, Breite, Hoehe);
 }
 
-// The page's content above the bar with "Programm beenden".
-QWidget* TAssistent::Seite_mit_Leiste(QWidget* inhalt, const char* knopfname, QWidget* rechts) {
-    auto* seite = new QWidget;
-    auto* spalte = new QVBoxLayout(seite);
-    spalte->setContentsMargins(0, 0, 0, 0);
-    spalte->setSpacing(0);
+void TAssistent::Seite_fuellen(int reiter) {
+    QWidget* seite = Seiten_[reiter];
+    if (!seite->layout()->isEmpty()) return;
+    switch (reiter) {
+        case Reiter_Dokumente:
+            Dokumentseite_ = new TDokumentseite(z_, *this, nullptr);
+            Seite_mit_Leiste(seite, Dokumentseite_, "Button2");
+            break;
+        case Reiter_Vorlagenverwaltung:
+            Vorlagenseite_ = new TVorlagenseite(z_, *this, nullptr);
+            Seite_mit_Leiste(seite, Vorlagenseite_, "btAbbrechen",
+                             Vorlagenseite_->btDeleteVorlage());
+            break;
+        case Reiter_Vorlage_erstellen:
+            Vorlageneditor_ = new TVorlageneditor(z_, *this, nullptr);
+            Seite_mit_Leiste(seite, Vorlageneditor_, "Button1");
+            break;
+        default:
+            Einstellungsseite_ = new TEinstellungsseite(z_, ton_, nullptr);
+            Seite_mit_Leiste(seite, Einstellungsseite_, "Button3");
+            break;
+    }
+}
+
+// The page's content above the bar with "Programm beenden". Made after the tab bar, the page's
+// controls follow it in the order of Tab, content before bar.
+void TAssistent::Seite_mit_Leiste(QWidget* seite, QWidget* inhalt, const char* knopfname,
+                                  QWidget* rechts) {
+    auto* spalte = static_cast<QVBoxLayout*>(seite->layout());
     spalte->addWidget(inhalt, 1);
 
     auto* leiste = new QFrame(seite);
@@ -145,7 +165,6 @@ QWidget* TAssistent::Seite_mit_Leiste(QWidget* inhalt, const char* knopfname, QW
         QWidget::setTabOrder(beenden, rechts);
     }
     spalte->addWidget(leiste);
-    return seite;
 }
 
 // --- start, showing, closing
@@ -159,7 +178,7 @@ void TAssistent::FormCreate(const Ordnerquellen& quellen) {
         Melden(meldung,
                meldung == Meldung_Dokumentenordner() ? QMessageBox::NoIcon : QMessageBox::Critical);
     }
-    Vorlagenseite_->Fehlerbehandlung_anbieten(start.Fehlerbehandlung);
+    Fehlerbehandlung_ = start.Fehlerbehandlung;
 
     reiter_ = z_.Register_Index;
     {
@@ -167,13 +186,34 @@ void TAssistent::FormCreate(const Ordnerquellen& quellen) {
         const QSignalBlocker still(RegisterFeld_);
         RegisterFeld_->setCurrentIndex(reiter_);
     }
-    // The settings page takes the options, volumes and interval, as a user's change would.
-    Einstellungsseite_->FormCreate();
-    Reset_Tabs();
-    Vorlagen_und_Befehle_einlesen();
+    if (reiter_ == Reiter_Dokumente) {
+        Seite_fuellen(Reiter_Dokumente);
+        Reset_Tabs();
+        Dokumentseite_->Vorlagen_einlesen();
+        setButtons_Dokumente();
+    }
     // The window is shown right after it is made: its first showing need not read the folders
     // again.
     frisch_eingelesen_ = true;
+}
+
+void TAssistent::Seiten_vervollstaendigen() {
+    if (std::exchange(vervollstaendigt_, true)) return;
+    const bool baum_fehlt = !Dokumentseite_;
+    const QSize vorher = size();
+    for (int reiter = 0; reiter < RegisterFeld_->count(); ++reiter) Seite_fuellen(reiter);
+    Vorlagenseite_->Fehlerbehandlung_anbieten(Fehlerbehandlung_);
+    // The settings page takes the options, volumes and interval, as a user's change would.
+    Einstellungsseite_->FormCreate();
+    if (baum_fehlt) Reset_Tabs();
+    Vorlagen_und_Befehle_einlesen();
+    // A page may need a wider window than the one shown first: the window grows to it at once
+    // and stays in the middle of the screen. Pages not shown do not tell the window of their
+    // size by themselves.
+    for (QWidget* seite : Seiten_) seite->updateGeometry();
+    RegisterFeld_->updateGeometry();
+    layout()->activate();
+    if (isVisible() && size() != vorher) Zentrieren(*this);
 }
 
 void TAssistent::showEvent(QShowEvent* ereignis) {

@@ -36,9 +36,19 @@ class TAssistent : public QWidget, private Assistentrahmen {
   public:
     // The folders under the user's documents folder, the installation's files beside the program.
     TAssistent(Zustand& z, Soundausgabe& ton, QWidget* parent = nullptr);
+    // Which pages are made with the window: all of them, or first only the page "Dokumente" when
+    // that is the one shown, so that the window is on screen sooner; the others follow with
+    // Seiten_vervollstaendigen().
+    enum class Seitenaufbau { alle, erst_die_gezeigte };
     // The folders from `quellen` (tests give a temporary folder).
     TAssistent(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quellen,
-               QWidget* parent = nullptr);
+               QWidget* parent = nullptr, Seitenaufbau aufbau = Seitenaufbau::alle);
+
+    // Makes the pages not made yet and brings them up to date as the start does: the settings
+    // page takes the settings, the template page loads the chosen template. Before this, only the
+    // page shown can be used; the program calls it right after the first picture, before any
+    // input is taken. Called again, it does nothing.
+    void Seiten_vervollstaendigen();
 
     // The typewriter window the jobs go to.
     void Schreibmaschine_setzen(QWidget* tastrolix);
@@ -80,9 +90,12 @@ class TAssistent : public QWidget, private Assistentrahmen {
 
   private:
     void Fenster_aufbauen();
-    // The page's content above the bar with "Programm beenden" at its left end and, when given,
-    // `rechts` at its right end.
-    QWidget* Seite_mit_Leiste(QWidget* inhalt, const char* knopfname, QWidget* rechts = nullptr);
+    // Makes the content of page `reiter` in its tab, unless it is there.
+    void Seite_fuellen(int reiter);
+    // Puts the page's content above the bar with "Programm beenden" at its left end and, when
+    // given, `rechts` at its right end.
+    void Seite_mit_Leiste(QWidget* seite, QWidget* inhalt, const char* knopfname,
+                          QWidget* rechts = nullptr);
 
     void FormCreate(const Ordnerquellen& quellen);
     void FormShow();
@@ -112,6 +125,9 @@ class TAssistent : public QWidget, private Assistentrahmen {
     bool gezeigt_ = false;
     // Set by FormCreate, which has just done what the first FormShow would do again.
     bool frisch_eingelesen_ = false;
+    bool vervollstaendigt_ = false;
+    bool Fehlerbehandlung_ = false;  // the start found interim saves of an unclean end
+    QWidget* Seiten_[4] = {};
     std::vector<std::pair<QMessageBox::Icon, QString>> wartende_Meldungen_;
 
     QTabWidget* RegisterFeld_ = nullptr;

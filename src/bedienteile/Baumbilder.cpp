@@ -38,12 +38,8 @@ class Baumbildmaschine : public QIconEngine {
         }
         return QPixmap::fromImage(std::move(bild));
     }
-    QIconEngine* clone() const override {
-        return new Baumbildmaschine(art_);
-    }
-    QString key() const override {
-        return QStringLiteral("Baumbild");
-    }
+    QIconEngine* clone() const override { return new Baumbildmaschine(art_); }
+    QString key() const override { return QStringLiteral("Baumbild"); }
 
   private:
     static void Ordner(QPainter& p) {
@@ -88,8 +84,7 @@ class Baumbildmaschine : public QIconEngine {
 }  // namespace
 
 const Baumbilder& Baumbilder_zeichnen() {
-    static const Baumbilder bilder{
-        QIcon(new Baumbildmaschine(Baumbildmaschine::Art::Ordner)),
-        QIcon(new Baumbildmaschine(Baumbildmaschine::Art::Dokument))};
+    static const Baumbilder bilder{QIcon(new Baumbildmaschine(Baumbildmaschine::Art::Ordner)),
+                                   QIcon(new Baumbildmaschine(Baumbildmaschine::Art::Dokument))};
     return bilder;
 }

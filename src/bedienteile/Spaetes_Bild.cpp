@@ -28,18 +28,10 @@ class Spaete_Bildmaschine : public QIconEngine {
     QList<QSize> availableSizes(QIcon::Mode art, QIcon::State zustand) override {
         return Icon().availableSizes(art, zustand);
     }
-    QString iconName() override {
-        return Icon().name();
-    }
-    bool isNull() override {
-        return false;
-    }
-    QString key() const override {
-        return QStringLiteral("Spaetes_Bild");
-    }
-    QIconEngine* clone() const override {
-        return new Spaete_Bildmaschine(*this);
-    }
+    QString iconName() override { return Icon().name(); }
+    bool isNull() override { return false; }
+    QString key() const override { return QStringLiteral("Spaetes_Bild"); }
+    QIconEngine* clone() const override { return new Spaete_Bildmaschine(*this); }
 
   private:
     const QIcon& Icon() {

@@ -10,6 +10,9 @@
 #include "Fensterhilfen.h"
 #include "app/Programmfenster.h"
 #include "app/Spaete_Soundausgabe.h"
+#include "assistant/TEinstellungsseite.h"
+#include "assistant/TVorlageneditor.h"
+#include "assistant/TVorlagenseite.h"
 
 namespace {
 // A sound output that is made only when the test lets it; it records what it plays.
@@ -78,6 +81,45 @@ class StartfolgeTest : public QObject {
                           });
         QVERIFY(assistent_da);
         QCOMPARE(andere_fenster, 0);
+    }
+
+    // Before the first picture only the page shown is made; the others follow before the other
+    // windows, and the start then stands where one that made every page at once stands: the
+    // window as large, the template loaded.
+    void dieAnderenSeitenFolgenDemErstenBild() {
+        struct Start {
+            QTemporaryDir heim;
+            Zustand z;
+            Soundrecorder ton;
+            std::unique_ptr<Programmfenster> f;
+        } vorlauf, ohne;
+        const auto seiten = [](TAssistent& a) {
+            return QStringList{a.findChild<TVorlagenseite*>() ? "Vorlagenseite" : "",
+                               a.findChild<TVorlageneditor*>() ? "Vorlageneditor" : "",
+                               a.findChild<TEinstellungsseite*>() ? "Einstellungsseite" : ""}
+                .join(u' ')
+                .trimmed();
+        };
+        QString vor_dem_Bild = QStringLiteral("kein Vorlauf");
+        const Ordnerquellen starterbaum{{}, {QStringLiteral(TASTROLIX_STARTERBAUM)}};
+        vorlauf.f = std::make_unique<Programmfenster>(
+            vorlauf.z, vorlauf.ton, Ordnerquellen{vorlauf.heim.path(), starterbaum.Benutzerdateien},
+            [&](TAssistent& a) {
+                vor_dem_Bild = seiten(a);
+                a.show();
+                QVERIFY(QTest::qWaitForWindowExposed(&a));
+            });
+        ohne.f = std::make_unique<Programmfenster>(
+            ohne.z, ohne.ton, Ordnerquellen{ohne.heim.path(), starterbaum.Benutzerdateien});
+        QCOMPARE(vor_dem_Bild, QString());
+        QCOMPARE(seiten(vorlauf.f->Assistent),
+                 QStringLiteral("Vorlagenseite Vorlageneditor Einstellungsseite"));
+        // The window on screen has grown at once to what the pages made later need.
+        QCOMPARE(vorlauf.f->Assistent.size(), ohne.f->Assistent.size());
+        QCOMPARE(vorlauf.z.Vorlagenname, QStringLiteral("A4 Standard"));
+        QCOMPARE(vorlauf.z.Schriftart, ohne.z.Schriftart);
+        QCOMPARE(vorlauf.z.Speicherintervall, ohne.z.Speicherintervall);
+        QCOMPARE(vorlauf.z.Lautstaerke, ohne.z.Lautstaerke);
     }
 
     // The real program file, told to report on its standard output: one byte once the assistant
