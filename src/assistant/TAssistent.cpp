@@ -105,21 +105,20 @@ void TAssistent::Fenster_aufbauen() {
         {"VorlageErstellen", QStringLiteral("Vorlage erstellen")},
         {"Einstellungen", QStringLiteral("Einstellungen")},
     };
-    for (int i = 0; i < 4; ++i) {
+    for (const auto& s : seiten) {
         auto* seite = new QWidget;
-        seite->setObjectName(QLatin1String(seiten[i].name));
-        seite->setAccessibleName(seiten[i].titel);
+        seite->setObjectName(QLatin1String(s.name));
+        seite->setAccessibleName(s.titel);
         auto* spalte = new QVBoxLayout(seite);
         spalte->setContentsMargins(0, 0, 0, 0);
         spalte->setSpacing(0);
-        RegisterFeld_->addTab(seite, seiten[i].titel);
-        Seiten_[i] = seite;
+        Seiten_[RegisterFeld_->addTab(seite, s.titel)] = seite;
     }
 }
 
 void TAssistent::Seite_fuellen(int reiter) {
     QWidget* seite = Seiten_[reiter];
-    if (!seite->layout()->isEmpty()) return;
+    if (seite->layout()->count() > 0) return;
     switch (reiter) {
         case Reiter_Dokumente:
             Dokumentseite_ = new TDokumentseite(z_, *this, nullptr);

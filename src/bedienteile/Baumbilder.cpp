@@ -2,7 +2,8 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#include <QPainterPath>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 // Draws one of the pictures into any square, on a grid of 16 units, so that its lines fall on
@@ -43,38 +44,24 @@ class Baumbildmaschine : public QIconEngine {
 
   private:
     static void Ordner(QPainter& p) {
-        const QColor rand(156, 116, 32);
-        p.setPen(QPen(rand, 1.0));
+        p.setPen(QPen(QColor(156, 116, 32), 1.0));
         // The back with its tab, then the front a little lower.
-        QPainterPath ruecken;
-        ruecken.moveTo(1.5, 13.5);
-        ruecken.lineTo(1.5, 2.5);
-        ruecken.lineTo(6.0, 2.5);
-        ruecken.lineTo(7.5, 4.5);
-        ruecken.lineTo(14.5, 4.5);
-        ruecken.lineTo(14.5, 13.5);
-        ruecken.closeSubpath();
+        const QPointF ruecken[] = {{1.5, 13.5}, {1.5, 2.5},  {6.0, 2.5},
+                                   {7.5, 4.5},  {14.5, 4.5}, {14.5, 13.5}};
         p.setBrush(QColor(217, 164, 65));
-        p.drawPath(ruecken);
+        p.drawPolygon(ruecken, std::size(ruecken));
         p.setBrush(QColor(242, 199, 92));
         p.drawRect(QRectF(1.5, 6.5, 13.0, 7.0));
     }
 
     static void Dokument(QPainter& p) {
         // A page with its top right corner folded down, and four lines of writing.
-        QPainterPath blatt;
-        blatt.moveTo(3.5, 1.5);
-        blatt.lineTo(9.5, 1.5);
-        blatt.lineTo(12.5, 4.5);
-        blatt.lineTo(12.5, 14.5);
-        blatt.lineTo(3.5, 14.5);
-        blatt.closeSubpath();
+        const QPointF blatt[] = {{3.5, 1.5}, {9.5, 1.5}, {12.5, 4.5}, {12.5, 14.5}, {3.5, 14.5}};
         p.setPen(QPen(QColor(122, 122, 122), 1.0));
         p.setBrush(Qt::white);
-        p.drawPath(blatt);
-        p.setBrush(Qt::NoBrush);
+        p.drawPolygon(blatt, std::size(blatt));
         const QPointF ecke[] = {{9.5, 1.5}, {9.5, 4.5}, {12.5, 4.5}};
-        p.drawPolyline(ecke, 3);
+        p.drawPolyline(ecke, std::size(ecke));
         p.setPen(QPen(QColor(168, 168, 168), 1.0));
         for (double y : {6.5, 8.5, 10.5, 12.5}) p.drawLine(QPointF(5.5, y), QPointF(10.5, y));
     }

@@ -10,6 +10,7 @@
 #include "Fensterhilfen.h"
 #include "app/Programmfenster.h"
 #include "app/Spaete_Soundausgabe.h"
+#include "assistant/TDokumentseite.h"
 #include "assistant/TEinstellungsseite.h"
 #include "assistant/TVorlageneditor.h"
 #include "assistant/TVorlagenseite.h"
@@ -116,6 +117,8 @@ class StartfolgeTest : public QObject {
                  QStringLiteral("Vorlagenseite Vorlageneditor Einstellungsseite"));
         // The window on screen has grown at once to what the pages made later need.
         QCOMPARE(vorlauf.f->Assistent.size(), ohne.f->Assistent.size());
+        // The page shown first is not made a second time.
+        QCOMPARE(vorlauf.f->Assistent.findChildren<TDokumentseite*>().size(), 1);
         QCOMPARE(vorlauf.z.Vorlagenname, QStringLiteral("A4 Standard"));
         QCOMPARE(vorlauf.z.Schriftart, ohne.z.Schriftart);
         QCOMPARE(vorlauf.z.Speicherintervall, ohne.z.Speicherintervall);
