@@ -185,10 +185,11 @@ void TAssistent::FormCreate(const Ordnerquellen& quellen) {
         const QSignalBlocker still(RegisterFeld_);
         RegisterFeld_->setCurrentIndex(reiter_);
     }
+    // The page "Dokumente" with its tree; its template chooser shows "A4 Standard" until the
+    // template folder is read with the other pages' (Seiten_vervollstaendigen).
     if (reiter_ == Reiter_Dokumente) {
         Seite_fuellen(Reiter_Dokumente);
         Reset_Tabs();
-        Dokumentseite_->Vorlagen_einlesen();
         setButtons_Dokumente();
     }
     // The window is shown right after it is made: its first showing need not read the folders
