@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <functional>
+#include <limits>
+#include <tuple>
 
 #include "Fixtures.h"
 #include "window/logik/Seitentext.h"
@@ -92,7 +95,122 @@ TEST(Seitentext, ZeichenWortUndZeileBeiVorUndNach) {
     EXPECT_EQ(t.Bereich_nach(ende - 1, E::Zeile), (Textbereich{ende, ende}));  // the last line
     EXPECT_EQ(t.Bereich_nach(ende, E::Zeile), Textbereich{});
     EXPECT_EQ(Teil(t, t.Bereich_vor(ende, E::Zeichen)), "\n");
-    EXPECT_EQ(t.Bereich_bei(ende + 1, E::Wort), Textbereich{});
+}
+
+// A place outside the text, however far, is taken into it: every unit around it and every
+// attribute run is that of the text's start or end, and lies within the text.
+TEST(Seitentext, StellenAusserhalbWerdenInDenTextGenommen) {
+    const Zustand z = Zweite_Seite();
+    const Seitentext t(z);
+    const int ende = t.Laenge();
+    const std::pair<int, int> faelle[] = {{std::numeric_limits<int>::min(), 0},
+                                          {-1, 0},
+                                          {ende + 1, ende},
+                                          {std::numeric_limits<int>::max(), ende}};
+    for (auto [stelle, begrenzt] : faelle) {
+        SCOPED_TRACE(stelle);
+        EXPECT_EQ(t.Begrenzt(stelle), begrenzt);
+        EXPECT_EQ(t.Zelle(stelle), t.Zelle(begrenzt));
+        for (Texteinheit e :
+             {Texteinheit::Zeichen, Texteinheit::Wort, Texteinheit::Zeile, Texteinheit::Alles}) {
+            EXPECT_EQ(t.Bereich_bei(stelle, e), t.Bereich_bei(begrenzt, e));
+            EXPECT_EQ(t.Bereich_vor(stelle, e), t.Bereich_vor(begrenzt, e));
+            EXPECT_EQ(t.Bereich_nach(stelle, e), t.Bereich_nach(begrenzt, e));
+        }
+        Textbereich lauf, lauf_begrenzt;
+        EXPECT_EQ(Textattribute(z, t, stelle, &lauf),
+                  Textattribute(z, t, begrenzt, &lauf_begrenzt));
+        EXPECT_EQ(lauf, lauf_begrenzt);
+        EXPECT_TRUE(0 <= lauf.anfang && lauf.anfang <= lauf.ende && lauf.ende <= ende);
+    }
+    // The start's character and line; at the end the empty place after the last line.
+    EXPECT_EQ(Teil(t, t.Bereich_bei(-1, Texteinheit::Zeichen)), "H");
+    EXPECT_EQ(Teil(t, t.Bereich_bei(-1, Texteinheit::Zeile)), "Hallo Welt");
+    EXPECT_EQ(t.Bereich_bei(std::numeric_limits<int>::max(), Texteinheit::Wort),
+              (Textbereich{ende, ende}));
+    EXPECT_EQ(t.Bereich_nach(std::numeric_limits<int>::max(), Texteinheit::Zeile), Textbereich{});
+}
+
+TEST(Seitentext, TeileWerdenInDenTextGenommen) {
+    const Seitentext t(Zweite_Seite());
+    const int ende = t.Laenge();
+    constexpr int gross = std::numeric_limits<int>::max();
+    constexpr int klein = std::numeric_limits<int>::min();
+    struct Fall {
+        int anfang, ende;
+        Textbereich teil;
+    };
+    for (const Fall& f :
+         {Fall{0, -1, {0, ende}},  // -1: to the end
+          Fall{0, gross, {0, ende}}, Fall{-5, 3, {0, 3}}, Fall{klein, gross, {0, ende}},
+          Fall{gross, gross, {ende, ende}}, Fall{5, 2, {5, 5}},  // end before start
+          Fall{4, -2, {4, 4}}, Fall{klein, klein, {0, 0}}, Fall{3, 8, {3, 8}}}) {
+        EXPECT_EQ(t.Begrenzt(f.anfang, f.ende), f.teil) << f.anfang << ".." << f.ende;
+    }
+}
+
+// Whether a kept text is still the page's: every change of a character of the page, of the page
+// shown or of the page's shape says no; what changes no character of the page says yes.
+TEST(Seitentext, GiltBisSichDieSeiteAendert) {
+    using Aenderung = std::function<void(Zustand&)>;
+    const int oben = Zweite_Seite().Zeile_im_Feld(2, 0);
+    const std::tuple<const char*, Aenderung, bool> faelle[] = {
+        {"nichts", [](Zustand&) {}, true},
+        {"ein Zeichen", [oben](Zustand& z) { z.BuchstabenFeld(oben + 2, 5).Zeichen = u'X'; },
+         false},
+        {"ein Zeichen hinter dem Zeilenende",
+         [oben](Zustand& z) { z.BuchstabenFeld(oben + 1, 60).Zeichen = u'X'; }, false},
+        {"das letzte Zeichen einer Zeile gelöscht",
+         [oben](Zustand& z) { z.BuchstabenFeld(oben, 9).Zeichen = u' '; }, false},
+        {"die letzte Zelle der Seite",
+         [oben](Zustand& z) {
+             z.BuchstabenFeld(oben + z.Zeilen_max, z.Spalten_max).Zeichen = u'.';
+         },
+         false},
+        {"ein Zeichen auf der ersten Seite",
+         [](Zustand& z) { z.BuchstabenFeld(3, 3).Zeichen = u'X'; }, true},
+        {"Farbe, Schnitt und Markierung",
+         [oben](Zustand& z) {
+             z.BuchstabenFeld(oben, 1).attribut = blau | Attribut::Kursiv | Attribut::Markiert;
+         },
+         true},
+        {"ein Überschlag",
+         [](Zustand& z) {
+             z.XFeld.push_back(XBuchstabe{u'/', 0, 1, 0, 2});
+         },
+         true},
+        {"der Wagen", [](Zustand& z) { z.akt_Spalte = 7; }, true},
+        {"umgeblättert", [](Zustand& z) { z.akt_Seite = 1; }, false},
+        {"eine Seite angehängt",
+         [](Zustand& z) {
+             z.BuchstabenFeld.Zeilen_einfuegen(z.BuchstabenFeld.Zeilen(), z.Zeilen_max + 1);
+         },
+         true},
+        {"die Seite davor entfernt",
+         [](Zustand& z) {
+             z.BuchstabenFeld.Zeilen_entfernen(0, z.Zeilen_max + 1);
+             z.Seitenanzahl = 1;
+         },
+         false},
+        {"weniger Zeilen", [](Zustand& z) { z.Zeilen_max -= 1; }, false},
+        {"ein neues Feld mit mehr Spalten",
+         [](Zustand& z) {
+             z.Spalten_max += 10;
+             z.BuchstabenFeld.neu(z.BuchstabenFeld.Zeilen(), z.Spalten_max + 1);
+         },
+         false},
+        {"ein leeres Feld", [](Zustand& z) { z.BuchstabenFeld.neu(0, 0); }, false},
+    };
+    for (const auto& [was, aendern, gilt] : faelle) {
+        Zustand z = Zweite_Seite();
+        const Seitentext t(z);
+        aendern(z);
+        EXPECT_EQ(t.Gilt_fuer(z), gilt) << was;
+        // A text that holds is the one the page gives now.
+        if (t.Gilt_fuer(z)) {
+            EXPECT_EQ(t.Text(), Seitentext(z).Text()) << was;
+        }
+    }
 }
 
 TEST(Seitentext, EineLeereSeiteUndEinLeeresFeld) {

@@ -1,31 +1,85 @@
 #include "Seitentext.h"
 
-#include <QStringList>
 #include <algorithm>
 
 #include "model/Farbband.h"
 #include "model/Zustand.h"
 
-Seitentext::Seitentext(const Zustand& z) {
-    const int spalten = z.BuchstabenFeld.Spalten();
-    const int erste = z.Zeile_im_Feld(z.akt_Seite, 0);
-    const int zeilen = std::clamp(z.BuchstabenFeld.Zeilen() - erste, 0, z.Zeilen_max + 1);
-    text_.reserve(zeilen * (spalten + 1));
-    anfaenge_.reserve(static_cast<std::size_t>(std::max(zeilen, 1)));
-    for (int zeile = 0; zeile < zeilen; ++zeile) {
-        if (zeile > 0) text_ += QLatin1Char('\n');
-        anfaenge_.push_back(static_cast<int>(text_.size()));
-        const TBuchstabe* zellen = z.BuchstabenFeld.Zeile(erste + zeile);
-        int laenge = spalten;
-        while (laenge > 0 && zellen[laenge - 1].frei()) --laenge;
-        for (int c = 0; c < laenge; ++c) text_ += QChar(zellen[c].Zeichen);
+namespace {
+// Where the current page lies in the grid: its first row, the rows the grid holds of it, and the
+// row's width. A page before the first or beyond the grid has no rows.
+struct Seitenlage {
+    int erste = 0, zeilen = 0, spalten = 0;
+};
+
+Seitenlage Lage(const Zustand& z) {
+    Seitenlage l;
+    l.spalten = z.BuchstabenFeld.Spalten();
+    l.erste = z.Zeile_im_Feld(z.akt_Seite, 0);
+    if (l.erste >= 0) {
+        l.zeilen = std::max(0, std::min(z.BuchstabenFeld.Zeilen() - l.erste, z.Zeilen_max + 1));
     }
+    return l;
+}
+
+// The length of a row without its trailing blanks.
+int Beschriebene_Laenge(const TBuchstabe* zellen, int spalten) {
+    while (spalten > 0 && zellen[spalten - 1].frei()) --spalten;
+    return spalten;
+}
+}  // namespace
+
+Seitentext::Seitentext(const Zustand& z) {
+    const Seitenlage l = Lage(z);
+    erste_ = l.erste;
+    zeilen_ = l.zeilen;
+    spalten_ = l.spalten;
+    // Written in place: every row at most its width and a line break.
+    text_.resize(static_cast<qsizetype>(zeilen_) * (spalten_ + 1));
+    char16_t* ziel = reinterpret_cast<char16_t*>(text_.data());
+    int laenge = 0;
+    anfaenge_.reserve(static_cast<std::size_t>(std::max(zeilen_, 1)));
+    for (int zeile = 0; zeile < zeilen_; ++zeile) {
+        if (zeile > 0) ziel[laenge++] = u'\n';
+        anfaenge_.push_back(laenge);
+        const TBuchstabe* zellen = z.BuchstabenFeld.Zeile(erste_ + zeile);
+        const int beschrieben = Beschriebene_Laenge(zellen, spalten_);
+        for (int c = 0; c < beschrieben; ++c) ziel[laenge++] = zellen[c].Zeichen;
+    }
+    text_.truncate(laenge);
     if (anfaenge_.empty()) anfaenge_.push_back(0);
 }
 
+bool Seitentext::Gilt_fuer(const Zustand& z) const {
+    const Seitenlage l = Lage(z);
+    if (l.erste != erste_ || l.zeilen != zeilen_ || l.spalten != spalten_) return false;
+    const char16_t* text = reinterpret_cast<const char16_t*>(text_.constData());
+    for (int zeile = 0; zeile < zeilen_; ++zeile) {
+        const TBuchstabe* zellen = z.BuchstabenFeld.Zeile(erste_ + zeile);
+        const int anfang = anfaenge_[static_cast<std::size_t>(zeile)];
+        const int laenge = Zeilenende(zeile) - anfang;
+        // Differences are gathered over the whole row, which the compiler does several cells
+        // at a time, and looked at once per row.
+        unsigned abweichung = 0;
+        for (int c = 0; c < laenge; ++c) abweichung |= zellen[c].Zeichen ^ text[anfang + c];
+        for (int c = laenge; c < spalten_; ++c) abweichung |= zellen[c].Zeichen ^ u' ';
+        if (abweichung != 0) return false;
+    }
+    return true;
+}
+
+int Seitentext::Begrenzt(int stelle) const {
+    return std::clamp(stelle, 0, Laenge());
+}
+
+Textbereich Seitentext::Begrenzt(int anfang, int ende) const {
+    const int a = Begrenzt(anfang);
+    const int e = ende == -1 ? Laenge() : Begrenzt(ende);
+    return {a, std::max(a, e)};
+}
+
 int Seitentext::Zeilenende(int zeile) const {
-    return zeile + 1 < Zeilenzahl() ? anfaenge_[static_cast<std::size_t>(zeile) + 1] - 1
-                                    : static_cast<int>(text_.size());
+    return zeile + 1 < Zeilenzahl() ? anfaenge_[static_cast<std::size_t>(zeile) + 1] - 1 : Laenge();
 }
 
 int Seitentext::Zeile_der_Stelle(int stelle) const {
@@ -41,7 +95,7 @@ int Seitentext::Stelle(Textstelle zelle) const {
 }
 
 Textstelle Seitentext::Zelle(int stelle) const {
-    stelle = std::clamp(stelle, 0, static_cast<int>(text_.size()));
+    stelle = Begrenzt(stelle);
     const int zeile = Zeile_der_Stelle(stelle);
     return {zeile, stelle - anfaenge_[static_cast<std::size_t>(zeile)]};
 }
@@ -53,9 +107,9 @@ bool Wortzeichen(QChar c) {
 }  // namespace
 
 Textbereich Seitentext::Bereich_bei(int stelle, Texteinheit einheit) const {
-    const int laenge = static_cast<int>(text_.size());
+    const int laenge = Laenge();
     if (einheit == Texteinheit::Alles) return {0, laenge};
-    if (stelle < 0 || stelle > laenge) return {};
+    stelle = Begrenzt(stelle);
     if (einheit == Texteinheit::Zeile) {
         const int zeile = Zeile_der_Stelle(stelle);
         return {anfaenge_[static_cast<std::size_t>(zeile)], Zeilenende(zeile)};
@@ -79,8 +133,7 @@ Textbereich Seitentext::Bereich_bei(int stelle, Texteinheit einheit) const {
 
 Textbereich Seitentext::Bereich_vor(int stelle, Texteinheit einheit) const {
     if (einheit == Texteinheit::Alles) return {};
-    const int laenge = static_cast<int>(text_.size());
-    if (stelle < 0 || stelle > laenge) return {};
+    stelle = Begrenzt(stelle);
     const Textbereich hier = Bereich_bei(stelle, einheit);
     if (einheit == Texteinheit::Zeile) {
         return hier.anfang > 0 ? Bereich_bei(hier.anfang - 1, einheit) : Textbereich{};
@@ -92,12 +145,11 @@ Textbereich Seitentext::Bereich_vor(int stelle, Texteinheit einheit) const {
 
 Textbereich Seitentext::Bereich_nach(int stelle, Texteinheit einheit) const {
     if (einheit == Texteinheit::Alles) return {};
-    const int laenge = static_cast<int>(text_.size());
-    if (stelle < 0 || stelle > laenge) return {};
+    stelle = Begrenzt(stelle);
     const Textbereich hier = Bereich_bei(stelle, einheit);
     const int danach = einheit == Texteinheit::Zeile ? hier.ende + 1 : hier.ende;
     if (hier.anfang == hier.ende && einheit != Texteinheit::Zeile) return {};
-    return danach <= laenge && danach > stelle ? Bereich_bei(danach, einheit) : Textbereich{};
+    return danach <= Laenge() && danach > stelle ? Bereich_bei(danach, einheit) : Textbereich{};
 }
 
 QString Farbbandname(int farbindex) {
@@ -120,70 +172,88 @@ QString Farbbandname(int farbindex) {
 }
 
 namespace {
-// The attributes of one cell of the current page.
-QString Zellattribute(const Zustand& z, Textstelle zelle, const Grundfarben& farben) {
-    const TBuchstabe& b = z.BuchstabenFeld(z.Zeile_im_Feld(z.akt_Seite, zelle.zeile), zelle.spalte);
-    const std::uint8_t a = b.attribut;
-    // Indices 5 and 6, which typing never makes, are drawn in the last ink: black at a page's
-    // start.
-    const int farbe = (a & Attribut::Farbmaske) == 5 || (a & Attribut::Farbmaske) == 6
-                          ? int{schwarz}
-                          : a & Attribut::Farbmaske;
+// What the attributes of a cell tell: the ribbon (indices 5 and 6, which typing never makes, are
+// drawn in the last ink: black at a page's start), bold, italic and marked.
+std::uint8_t Merkmale(std::uint8_t a) {
+    const int farbe = a & Attribut::Farbmaske;
+    const int band = farbe == 5 || farbe == 6 ? int{schwarz} : farbe;
+    return static_cast<std::uint8_t>(
+        band | (a & (Attribut::Fett | Attribut::Kursiv | Attribut::Markiert)));
+}
+
+// The attributes of a cell with these features and the characters struck over it.
+QString Attributtext(std::uint8_t merkmale, const QString& ueberschlag, const Grundfarben& farben) {
+    const int farbe = merkmale & Attribut::Farbmaske;
     const Farbe tinte = Farbbandtinte(static_cast<std::uint8_t>(farbe));
     QString s = QStringLiteral("color:rgb(%1,%2,%3);farbband:%4;")
                     .arg(Rotanteil(tinte))
                     .arg(Gruenanteil(tinte))
                     .arg(Blauanteil(tinte))
                     .arg(Farbbandname(farbe));
-    s += (a & Attribut::Fett) ? QStringLiteral("font-weight:700;")
-                              : QStringLiteral("font-weight:400;");
-    s += (a & Attribut::Kursiv) ? QStringLiteral("font-style:italic;")
-                                : QStringLiteral("font-style:normal;");
-    const Farbe grund = (a & Attribut::Markiert) ? farben.Markierung : farben.Papier;
+    s += (merkmale & Attribut::Fett) ? QStringLiteral("font-weight:700;")
+                                     : QStringLiteral("font-weight:400;");
+    s += (merkmale & Attribut::Kursiv) ? QStringLiteral("font-style:italic;")
+                                       : QStringLiteral("font-style:normal;");
+    const Farbe grund = (merkmale & Attribut::Markiert) ? farben.Markierung : farben.Papier;
     s += QStringLiteral("background-color:rgb(%1,%2,%3);")
              .arg(Rotanteil(grund))
              .arg(Gruenanteil(grund))
              .arg(Blauanteil(grund));
-    if (a & Attribut::Markiert) s += QStringLiteral("markiert:ja;");
-    // The characters struck over the cell, one after another with a blank between them. A colon
-    // or semicolon would split the list of attributes, so they are named.
-    QStringList ueber;
-    for (std::size_t i = 1; i < z.XFeld.size(); ++i) {
-        const XBuchstabe& x = z.XFeld[i];
-        if (x.frei() || x.seite != z.akt_Seite || x.Zeile != zelle.zeile ||
-            x.spalte != zelle.spalte) {
-            continue;
-        }
-        ueber << (x.Zeichen == u':'   ? QStringLiteral("Doppelpunkt")
-                  : x.Zeichen == u';' ? QStringLiteral("Semikolon")
-                                      : QString(QChar(x.Zeichen)));
-    }
-    if (!ueber.isEmpty()) {
+    if (merkmale & Attribut::Markiert) s += QStringLiteral("markiert:ja;");
+    if (!ueberschlag.isEmpty()) {
         s += QStringLiteral("text-line-through-type:single;");
-        s += QStringLiteral("ueberschlag:") + ueber.join(QLatin1Char(' ')) + QLatin1Char(';');
+        s += QStringLiteral("ueberschlag:") + ueberschlag + QLatin1Char(';');
     }
     return s;
+}
+
+// The characters struck over each of the first `spalten` cells of a line of the current page, in
+// the order of the list, a blank between them. A colon or semicolon would split the list of
+// attributes, so they are named.
+std::vector<QString> Ueberschlaege_der_Zeile(const Zustand& z, int zeile, int spalten) {
+    std::vector<QString> ueber(static_cast<std::size_t>(spalten));
+    for (std::size_t i = 1; i < z.XFeld.size(); ++i) {
+        const XBuchstabe& x = z.XFeld[i];
+        if (x.frei() || x.seite != z.akt_Seite || x.Zeile != zeile || x.spalte < 0 ||
+            x.spalte >= spalten) {
+            continue;
+        }
+        QString& s = ueber[static_cast<std::size_t>(x.spalte)];
+        if (!s.isEmpty()) s += QLatin1Char(' ');
+        s += x.Zeichen == u':'   ? QStringLiteral("Doppelpunkt")
+             : x.Zeichen == u';' ? QStringLiteral("Semikolon")
+                                 : QString(QChar(x.Zeichen));
+    }
+    return ueber;
 }
 }  // namespace
 
 QString Textattribute(const Zustand& z, const Seitentext& t, int stelle, Textbereich* lauf,
                       const Grundfarben& farben) {
-    auto attribute = [&](int i) {
-        if (i < 0 || i >= t.Text().size() || t.Text()[i] == QLatin1Char('\n')) return QString();
-        return Zellattribute(z, t.Zelle(i), farben);
-    };
-    const QString hier = attribute(stelle);
-    if (lauf) {
-        const Textbereich zeile = t.Bereich_bei(stelle, Texteinheit::Zeile);
-        if (hier.isEmpty()) {
-            *lauf = {stelle, std::min<int>(stelle + 1, static_cast<int>(t.Text().size()))};
-        } else {
-            int anfang = stelle;
-            while (anfang > zeile.anfang && attribute(anfang - 1) == hier) --anfang;
-            int ende = stelle + 1;
-            while (ende < zeile.ende && attribute(ende) == hier) ++ende;
-            *lauf = {anfang, ende};
-        }
+    stelle = t.Begrenzt(stelle);
+    const Textbereich zeile = t.Bereich_bei(stelle, Texteinheit::Zeile);
+    const Textstelle zelle = t.Zelle(stelle);
+    const int feldzeile = z.Zeile_im_Feld(z.akt_Seite, zelle.zeile);
+    const int laenge = zeile.ende - zeile.anfang;
+    // A line break or the text's end; or a text that is not of this page.
+    if (stelle >= zeile.ende || feldzeile < 0 || feldzeile >= z.BuchstabenFeld.Zeilen() ||
+        laenge > z.BuchstabenFeld.Spalten()) {
+        if (lauf) *lauf = {stelle, std::min(stelle + 1, t.Laenge())};
+        return {};
     }
-    return hier;
+    const TBuchstabe* zellen = z.BuchstabenFeld.Zeile(feldzeile);
+    const std::vector<QString> ueber = Ueberschlaege_der_Zeile(z, zelle.zeile, laenge);
+    const auto spalte = static_cast<std::size_t>(zelle.spalte);
+    const std::uint8_t merkmale = Merkmale(zellen[spalte].attribut);
+    if (lauf) {
+        auto gleich = [&](std::size_t c) {
+            return Merkmale(zellen[c].attribut) == merkmale && ueber[c] == ueber[spalte];
+        };
+        std::size_t anfang = spalte;
+        while (anfang > 0 && gleich(anfang - 1)) --anfang;
+        std::size_t ende = spalte + 1;
+        while (ende < ueber.size() && gleich(ende)) ++ende;
+        *lauf = {zeile.anfang + static_cast<int>(anfang), zeile.anfang + static_cast<int>(ende)};
+    }
+    return Attributtext(merkmale, ueber[spalte], farben);
 }

@@ -3,6 +3,10 @@
 // trailing blanks (blanks inside a line stay), the carriage's cell as a place in that text, the
 // character, word and line around a place, and what a character looks like (ribbon, style,
 // marking, what was struck over it) as text attributes.
+//
+// A text is built once from the page and kept: it says itself whether it is still the page's
+// (`Gilt_fuer`), and every place or part it is asked for is first taken into the text, so no
+// question, however far off, reads outside it or costs more than its answer.
 
 #include <QString>
 #include <vector>
@@ -33,17 +37,30 @@ class Seitentext {
     // The text of the current page of `z`.
     explicit Seitentext(const Zustand& z);
 
+    // Whether this is still the text of the current page of `z`: the same page of a grid of the
+    // same shape, every cell's character as it was read. Looks at each cell at most once and
+    // stops at the first difference; a change of ribbon, style or marking alone keeps the text.
+    bool Gilt_fuer(const Zustand& z) const;
+
     const QString& Text() const { return text_; }
+    int Laenge() const { return static_cast<int>(text_.size()); }
     int Zeilenzahl() const { return static_cast<int>(anfaenge_.size()); }
+
+    // A place taken into the text: before its start is its start, beyond its end its end.
+    int Begrenzt(int stelle) const;
+    // A part taken into the text: an end of -1 (a screen reader's "to the end") is the text's
+    // end, both ends are taken into the text, and an end before the start gives the empty part
+    // at the start.
+    Textbereich Begrenzt(int anfang, int ende) const;
 
     // The place of a cell. A column beyond the line's last character (on a trailing blank) is the
     // place at the line's end; lines and columns outside the page are taken to its edge.
     int Stelle(Textstelle zelle) const;
-    // The cell of a place: its line and column, the line's end giving the column after its last
-    // character.
+    // The cell of a place (taken into the text): its line and column, the line's end giving the
+    // column after its last character.
     Textstelle Zelle(int stelle) const;
-
-    // The unit at, before and after a place; empty (anfang = ende) when there is none.
+    // The unit at, before and after a place (taken into the text); empty (anfang = ende) when
+    // there is none.
     Textbereich Bereich_bei(int stelle, Texteinheit einheit) const;
     Textbereich Bereich_vor(int stelle, Texteinheit einheit) const;
     Textbereich Bereich_nach(int stelle, Texteinheit einheit) const;
@@ -54,6 +71,9 @@ class Seitentext {
 
     QString text_;
     std::vector<int> anfaenge_;  // where each line of the page begins in the text
+    // What the text was read from: the page's first row in the grid, the rows read and the
+    // grid's shape.
+    int erste_ = 0, zeilen_ = 0, spalten_ = 0, feldzeilen_ = 0;
 };
 
 // The background a character stands on, as the screen shows it (0x00BBGGRR, no system colours).
@@ -68,8 +88,10 @@ struct Grundfarben {
 // overstruck character as struck through ("text-line-through-type:single;"), and, for a reader
 // that takes the program's own names, the ribbon by its German name ("farbband:rot;"), a marking
 // ("markiert:ja;") and the characters struck over it ("ueberschlag:X _;", a colon or semicolon
-// named, as it would split the list). `lauf` receives the run of places around it that have the
-// same attributes. A line break or a place outside the text has none.
+// named, as it would split the list). `lauf` receives the run of places around it on its line
+// that have the same attributes. A line break and the text's end have none (their `lauf` is the
+// place alone); a place outside the text is taken into it first. Costs the overstrike list once
+// and the place's line, whatever the page.
 QString Textattribute(const Zustand& z, const Seitentext& t, int stelle, Textbereich* lauf,
                       const Grundfarben& farben = {});
 
