@@ -1,11 +1,15 @@
-// Files that must not harm: full disks, links and special files in the program's folders, files
-// far larger than any document, overstrikes outside the page, a template folder that cannot be
-// written.
+// Files that must not harm: full and read-only disks, links and special files in the program's
+// folders, files far larger than any document, overstrikes outside the page, a template folder
+// that cannot be written.
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QTemporaryDir>
@@ -15,6 +19,7 @@
 
 #include "Fixtures.h"
 #include "ausgabe/logik/Pdfschluss.h"
+#include "ausgabe/logik/Textexport.h"
 #include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Einstellungen.h"
 #include "storage/logik/Speicherstart.h"
@@ -91,6 +96,17 @@ std::vector<Schreiber> Alle_Schreiber() {
         // Below and above what the intermediate file of a PDF keeps before it writes.
         {"kleines PDF", [](const QString& p) { return Pdf_stueckweise(p, 20000); }, 20000},
         {"grosses PDF", [](const QString& p) { return Pdf_stueckweise(p, 700000); }, 700000},
+        // One line; and three pages of 301 lines of 301 characters, past what the intermediate
+        // file keeps before it writes.
+        {"Text",
+         [](const QString& p) { return Textdatei_schreiben(Dokument(64, 60, 3), p).fehler; }, 63},
+        {"langer Text",
+         [](const QString& p) {
+             Zustand z = Dokument(300, 300, 3);
+             Schreibe(z, 3 * 301 - 1, 0, "Ende");
+             return Textdatei_schreiben(z, p).fehler;
+         },
+         3 * 301 * 303},
     };
 }
 
@@ -100,12 +116,86 @@ bool Erstellfehler(const Dateifehler& fehler, const QString& pfad) {
 
 // Runs a write in the child process of a death test with files limited to half its size and the
 // kernel's signal at the limit ignored, so that the write fails as on a full disk. Exits with 0
-// when the failure was reported.
+// when the failure was reported with its reason.
 void Schreiben_auf_voller_Platte(const Schreiber& s, const QString& pfad) {
     const rlimit grenze{static_cast<rlim_t>(s.groesse / 2), static_cast<rlim_t>(s.groesse / 2)};
     setrlimit(RLIMIT_FSIZE, &grenze);
     std::signal(SIGXFSZ, SIG_IGN);
-    std::_Exit(Erstellfehler(s.schreiben(pfad), pfad) ? 0 : 1);
+    const Dateifehler fehler = s.schreiben(pfad);
+    const QString erwartet = Fehler_Erstellen(
+        pfad, QString::fromUtf8("Die Datei würde größer, als das System es erlaubt."));
+    if (fehler != erwartet)
+        std::fprintf(stderr, "%s\n", qPrintable(fehler.value_or("kein Fehler")));
+    std::_Exit(fehler == erwartet ? 0 : 1);
+}
+
+bool Datei_setzen(const char* pfad, const std::string& inhalt) {
+    const int fd = ::open(pfad, O_WRONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool gut =
+        ::write(fd, inhalt.data(), inhalt.size()) == static_cast<ssize_t>(inhalt.size());
+    return ::close(fd) == 0 && gut;
+}
+
+// Takes this process into a user and mount namespace of its own, where it may mount file systems
+// without any rights outside; false where the system allows none.
+bool Eigener_Namensraum() {
+    const std::string uid = std::to_string(::geteuid()), gid = std::to_string(::getegid());
+    return ::unshare(CLONE_NEWUSER | CLONE_NEWNS) == 0 &&
+           Datei_setzen("/proc/self/setgroups", "deny") &&
+           Datei_setzen("/proc/self/uid_map", "0 " + uid + " 1") &&
+           Datei_setzen("/proc/self/gid_map", "0 " + gid + " 1") &&
+           ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// A disk of `groesse` bytes (whole pages) on `ordner`, seen by this process alone.
+bool Kleiner_Datentraeger(const QString& ordner, qint64 groesse) {
+    const std::string optionen = "size=" + std::to_string(groesse) + ",mode=0700";
+    return QDir().mkpath(ordner) && ::mount("tmpfs", QFile::encodeName(ordner).constData(), "tmpfs",
+                                            0, optionen.c_str()) == 0;
+}
+
+// Whether this system lets a process mount a disk of its own in namespaces of its own.
+bool Eigene_Datentraeger_moeglich(const QString& ordner) {
+    const pid_t kind = ::fork();
+    if (kind == 0) std::_Exit(Eigener_Namensraum() && Kleiner_Datentraeger(ordner, 4096) ? 0 : 1);
+    int status = 0;
+    return kind > 0 && ::waitpid(kind, &status, 0) == kind && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
+}
+
+// In the child process of a death test: every writer on a disk of its own that holds just the old
+// file, full or made read-only after the old file was put there, must fail with `grund`, leaving
+// the old file as it was and nothing beside it. Exits with 0 when all did.
+void Auf_eigenem_Datentraeger(const QString& ordner, bool schreibgeschuetzt, const char* grund) {
+    if (!Eigener_Namensraum()) std::_Exit(2);
+    bool gut = true;
+    int nummer = 0;
+    for (const Schreiber& s : Alle_Schreiber()) {
+        const QString platte = ordner + "/platte" + QString::number(++nummer);
+        const qint64 seiten = (s.groesse + 4095) / 4096;
+        if (!Kleiner_Datentraeger(platte, seiten * 4096)) std::_Exit(3);
+        const QString ziel = platte + "/ziel";
+        const QByteArray alt(s.groesse, 'a');
+        QFile f(ziel);
+        if (!f.open(QIODevice::WriteOnly) || f.write(alt) != alt.size() || !f.flush())
+            std::_Exit(4);
+        f.close();
+        if (schreibgeschuetzt && ::mount(nullptr, QFile::encodeName(platte).constData(), nullptr,
+                                         MS_REMOUNT | MS_RDONLY, nullptr) != 0) {
+            std::_Exit(5);
+        }
+        const Dateifehler fehler = s.schreiben(ziel);
+        const QStringList da =
+            QDir(platte).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        if (fehler != Fehler_Erstellen(ziel, QString::fromUtf8(grund)) || Lesen(ziel) != alt ||
+            da != QStringList{"ziel"}) {
+            std::fprintf(stderr, "%s: %s; %s\n", s.was, qPrintable(fehler.value_or("kein Fehler")),
+                         qPrintable(da.join(", ")));
+            gut = false;
+        }
+    }
+    std::_Exit(gut ? 0 : 1);
 }
 
 // Runs `schritt` in the child process of a death test, ended by an alarm after ten seconds: a
@@ -130,6 +220,18 @@ TEST_F(Schutzordner, EineVollePlatteWirdGemeldetUndDieAlteDateiBleibtGanz) {
         EXPECT_EQ(Lesen(ziel), alt) << s.was;
         EXPECT_EQ(Dateien(), QStringList{"ziel"}) << s.was << ": no temporary file is left";
     }
+}
+
+// A disk that is full, or read-only: the reason in German, the old file whole.
+TEST_F(Schutzordner, EinVollerOderSchreibgeschuetzterDatentraegerWirdBeimNamenGenannt) {
+    if (!Eigene_Datentraeger_moeglich(Datei("probe"))) {
+        GTEST_SKIP() << "no mount namespace of our own here";
+    }
+    EXPECT_EXIT(
+        Auf_eigenem_Datentraeger(tmp.path(), false, "Auf dem Datenträger ist kein Platz mehr."),
+        ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(Auf_eigenem_Datentraeger(tmp.path(), true, "Der Datenträger ist schreibgeschützt."),
+                ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(Schutzordner, KeinSchreibenDurchEineVerknuepfung) {

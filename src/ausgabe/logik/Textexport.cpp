@@ -1,8 +1,11 @@
 #include "Textexport.h"
 
 #include <QDir>
+#include <algorithm>
 #include <array>
 #include <utility>
+
+#include "storage/logik/Zieldatei.h"
 
 namespace {
 QString Zeile(const Zustand& z, int feldzeile, bool nur_markierte) {
@@ -21,6 +24,13 @@ bool Nur_Leerzeichen(const QString& zeile) {
         if (c != u' ') return false;
     }
     return true;
+}
+
+// The number of grid rows up to the last one that holds more than blanks.
+int Zeilen_mit_Text(const Zustand& z) {
+    int ende = z.Seitenanzahl * (z.Zeilen_max + 1);
+    while (ende > 0 && Nur_Leerzeichen(Zeile(z, ende - 1, false))) --ende;
+    return ende;
 }
 
 // The characters of Windows-1252 between 0x80 and 0x9F that are not the Latin-1 ones.
@@ -76,6 +86,26 @@ QByteArray Als_Windows1252(const QString& text) {
         bytes += ersatz;
     }
     return bytes;
+}
+
+Textergebnis Textdatei_schreiben(const Zustand& z, const QString& ziel,
+                                 const Textfortschritt& weiter) {
+    Zieldatei datei(ziel);
+    if (Dateifehler f = datei.Anlegen()) return {false, f};
+    const int zeilen_je_seite = z.Zeilen_max + 1;
+    const int ende = Zeilen_mit_Text(z);
+    for (int anfang = 0; anfang < ende; anfang += zeilen_je_seite) {
+        QStringList zeilen;
+        for (int r = anfang; r < std::min(anfang + zeilen_je_seite, ende); ++r) {
+            zeilen << Zeile(z, r, false);
+        }
+        const QByteArray bytes = Als_Windows1252(Exporttext(zeilen));
+        // After a failed write the device takes nothing more; closing it names the reason and
+        // removes the intermediate file.
+        if (datei.write(bytes) != bytes.size()) return {false, datei.Abschliessen()};
+        if (weiter && !weiter()) return {true, std::nullopt};
+    }
+    return {false, datei.Abschliessen()};
 }
 
 QString Meldung_Datei_geschrieben(const QString& pfad) {

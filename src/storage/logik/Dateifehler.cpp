@@ -6,8 +6,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
+
+#include "Zieldatei.h"
 
 namespace {
 QString Kein_Link() {
@@ -21,6 +22,41 @@ QString Keine_Datei(bool ordner) {
 }
 
 }  // namespace
+
+QString Systemgrund(int fehler) {
+    switch (fehler) {
+        case ENOSPC:
+            return QString::fromUtf8("Auf dem Datenträger ist kein Platz mehr.");
+        case EDQUOT:
+            return QString::fromUtf8(
+                "Der Platz, der Ihnen auf dem Datenträger zusteht, ist aufgebraucht.");
+        case EFBIG:
+            return QString::fromUtf8("Die Datei würde größer, als das System es erlaubt.");
+        case EROFS:
+            return QString::fromUtf8("Der Datenträger ist schreibgeschützt.");
+        case EIO:
+            return QString::fromUtf8(
+                "Der Datenträger hat einen Lese- oder Schreibfehler gemeldet.");
+        case EACCES:
+        case EPERM:
+            return QString::fromUtf8("Dafür fehlen die Zugriffsrechte.");
+        case ENOENT:
+            return QString::fromUtf8("Die Datei oder ihr Ordner fehlt.");
+        case ENOTDIR:
+            return QString::fromUtf8("Ein Teil des Pfades ist kein Ordner.");
+        case EISDIR:
+            return Keine_Datei(true);
+        case ENAMETOOLONG:
+            return QString::fromUtf8("Der Name ist zu lang.");
+        case EMFILE:
+        case ENFILE:
+            return QString::fromUtf8("Es sind zu viele Dateien geöffnet.");
+        case ENOMEM:
+            return QString::fromUtf8("Der Arbeitsspeicher reicht dafür nicht.");
+        default:
+            return qt_error_string(fehler);
+    }
+}
 
 std::optional<QString> Schreibziel_pruefen(const QString& pfad) {
     const QFileInfo info(pfad);
@@ -40,34 +76,25 @@ QString Fehler_Oeffnen(const QString& pfad, const QString& grund) {
 }
 
 Dateifehler Datei_schreiben(const QString& pfad, const QByteArray& inhalt) {
-    if (auto grund = Schreibziel_pruefen(pfad)) return Fehler_Erstellen(pfad, *grund);
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) return Fehler_Erstellen(pfad, datei.errorString());
-    const auto abbrechen = [&](const QString& grund) {
-        datei.cancelWriting();
-        return Fehler_Erstellen(pfad, grund);
-    };
-    if (datei.write(inhalt) != inhalt.size()) return abbrechen(datei.errorString());
-    // A small file sits in the buffer until here: a full disk shows only now, and commit()
-    // would not report it.
-    if (!datei.flush()) return abbrechen(datei.errorString());
-    // Some file systems find out that the space is missing only when the data reach the disk.
-    if (::fsync(datei.handle()) != 0) return abbrechen(qt_error_string(errno));
-    if (!datei.commit()) return Fehler_Erstellen(pfad, datei.errorString());
-    return std::nullopt;
+    Zieldatei datei(pfad);
+    if (Dateifehler f = datei.Anlegen()) return f;
+    // A write the disk refuses is kept by the device, which then takes nothing more, and
+    // reported with its reason when it is closed.
+    datei.write(inhalt);
+    return datei.Abschliessen();
 }
 
 Dateifehler Datei_oeffnen(const QString& pfad, QFile& datei) {
     // Non-blocking, so that a named pipe without a writer cannot hold the program.
     const int fd = ::open(QFile::encodeName(pfad).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return Fehler_Oeffnen(pfad, qt_error_string(errno));
+    if (fd < 0) return Fehler_Oeffnen(pfad, Systemgrund(errno));
     struct stat info {};
     const bool bekannt = ::fstat(fd, &info) == 0;
     const int fehler = errno;
     if (!bekannt || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return Fehler_Oeffnen(
-            pfad, bekannt ? Keine_Datei(S_ISDIR(info.st_mode)) : qt_error_string(fehler));
+        return Fehler_Oeffnen(pfad,
+                              bekannt ? Keine_Datei(S_ISDIR(info.st_mode)) : Systemgrund(fehler));
     }
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     if (!datei.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {

@@ -1,6 +1,7 @@
 #pragma once
-// The file layer: its two error texts, writing a file whole or not at all, reading a file, and
-// the check that keeps a name typed by the user inside its folder.
+// The file layer: its two error texts and the reasons of the system in German, writing a file
+// whole or not at all, reading a file, and the check that keeps a name typed by the user inside
+// its folder.
 //
 // The core shows nothing itself. Every operation that touches a file returns a Dateifehler:
 // empty on success, otherwise the German text the window shows in an error box.
@@ -17,11 +18,16 @@ QString Fehler_Erstellen(const QString& pfad, const QString& grund);
 // "Datei <pfad> kann nicht geöffnet werden. <grund>"
 QString Fehler_Oeffnen(const QString& pfad, const QString& grund);
 
-// Writes the bytes as the file's whole new content through a temporary file in the same folder
-// that is renamed over the target only when everything has been written, flushed and synced to
-// the disk: a crash or a full disk leaves the previous file as it was. A symbolic link, a folder
-// or any other non-regular file in the target's place is refused, never written through. A
-// failure gives the creation error with the reason.
+// The reason of a failed system call (an errno) as a German sentence: those a file on a disk
+// meets (no space, no quota left, a file too large, a read-only disk, a failing disk, no right to
+// it, ...) in words of our own, any other as the system words it.
+QString Systemgrund(int fehler);
+
+// Writes the bytes as the file's whole new content through a Zieldatei: beside the target, and
+// put in its place only when everything has been written and synced to the disk, so that a crash
+// or a full disk leaves the previous file as it was. A symbolic link, a folder or any other
+// non-regular file in the target's place is refused, never written through. A failure gives the
+// creation error with the reason.
 [[nodiscard]] Dateifehler Datei_schreiben(const QString& pfad, const QByteArray& inhalt);
 
 // Why nothing may be written at `pfad`: a symbolic link, a folder or anything else but a regular

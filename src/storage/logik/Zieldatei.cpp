@@ -19,10 +19,6 @@ constexpr std::size_t Puffergroesse = 256 * 1024;
 // Keeps ".<name>.PC-Tastrolix-XXXXXX" within the 255 bytes a name may have.
 constexpr int Namenslaenge_max = 200;
 
-QString Systemfehler(int fehler) {
-    return qt_error_string(fehler);
-}
-
 // Whether a name in a folder is an intermediate file of ours: ".", a name, the mark, six
 // letters or digits.
 bool Ist_Zwischenname(const QByteArray& name) {
@@ -120,7 +116,7 @@ Dateifehler Zieldatei::Anlegen() {
         const int fd =
             ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) return Fehler_Erstellen(ziel_, Systemfehler(errno));
+        if (fd < 0) return Fehler_Erstellen(ziel_, Systemgrund(errno));
         // A cleaner of another process may have taken the file for a leftover between its
         // creation and the lock; then it is gone, and another name is tried.
         while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
@@ -155,7 +151,7 @@ bool Zieldatei::Puffer_schreiben() {
     if (fehler_ != 0) return false;
     if (!Alles_schreiben(fd_, puffer_.data(), puffer_.size())) {
         fehler_ = errno;
-        setErrorString(Systemfehler(fehler_));
+        setErrorString(Systemgrund(fehler_));
         return false;
     }
     puffer_.clear();
@@ -169,11 +165,11 @@ Dateifehler Zieldatei::Scheitern(const QString& grund) {
 
 Dateifehler Zieldatei::Abschliessen(const Schlusspruefung& pruefen) {
     if (fd_ < 0) return Fehler_Erstellen(ziel_, QStringLiteral("Die Zwischendatei fehlt."));
-    if (!Puffer_schreiben()) return Scheitern(Systemfehler(fehler_));
+    if (!Puffer_schreiben()) return Scheitern(Systemgrund(fehler_));
     // Some file systems find out that the space is missing only when the data reach the disk.
-    if (::fsync(fd_) != 0) return Scheitern(Systemfehler(errno));
+    if (::fsync(fd_) != 0) return Scheitern(Systemgrund(errno));
     struct stat info {};
-    if (::fstat(fd_, &info) != 0) return Scheitern(Systemfehler(errno));
+    if (::fstat(fd_, &info) != 0) return Scheitern(Systemgrund(errno));
     if (info.st_size != geschrieben_) {
         return Scheitern(QStringLiteral("Auf dem Datenträger stehen %1 statt %2 Bytes.")
                              .arg(info.st_size)
@@ -188,7 +184,7 @@ Dateifehler Zieldatei::Abschliessen(const Schlusspruefung& pruefen) {
             lesen >= 0 && ::pread(lesen, schluss.data(), laenge, geschrieben_ - laenge) == laenge;
         const int fehler = errno;
         if (lesen >= 0) ::close(lesen);
-        if (!gelesen) return Scheitern(Systemfehler(fehler));
+        if (!gelesen) return Scheitern(Systemgrund(fehler));
         if (auto grund = pruefen(schluss)) return Scheitern(*grund);
     }
     // A link may have come into the target's place while the file was written.
@@ -198,10 +194,10 @@ Dateifehler Zieldatei::Abschliessen(const Schlusspruefung& pruefen) {
     const int halter = ::dup(fd_);
     const int geschlossen = ::close(fd_);
     fd_ = halter;
-    if (geschlossen != 0) return Scheitern(Systemfehler(errno));
+    if (geschlossen != 0) return Scheitern(Systemgrund(errno));
     if (::rename(QFile::encodeName(zwischen_).constData(), QFile::encodeName(ziel_).constData()) !=
         0) {
-        return Scheitern(Systemfehler(errno));
+        return Scheitern(Systemgrund(errno));
     }
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;

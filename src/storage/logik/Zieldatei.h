@@ -1,11 +1,11 @@
 #pragma once
-// A file written piece by piece (a PDF of many pages) that replaces its target whole or not at
-// all. The pieces go into a file of our own beside the target, in the same folder and so on the
-// same file system, where the final rename is atomic. The target is replaced only when every step
-// has succeeded: every write, the flush, the sync to the disk, the size on the disk against the
-// bytes written, and a check of the file's end that the caller gives (a PDF's end marker). Until
-// then the old file stays as it was, byte for byte; a failure, a cancel or the end of the object
-// removes the intermediate file.
+// A file written whole or piece by piece (a PDF of many pages, a text page by page, a saved
+// document) that replaces its target whole or not at all. The pieces go into a file of our own
+// beside the target, in the same folder and so on the same file system, where the final rename is
+// atomic. The target is replaced only when every step has succeeded: every write, the flush, the
+// sync to the disk, the size on the disk against the bytes written, and a check of the file's end
+// that the caller gives (a PDF's end marker). Until then the old file stays as it was, byte for
+// byte; a failure, a cancel or the end of the object removes the intermediate file.
 //
 // The intermediate file is named ".<target's name>.PC-Tastrolix-XXXXXX" and locked while it is
 // written. A process that was killed outright (kill -9, a power cut) leaves it behind: the next
