@@ -93,6 +93,8 @@ int Programm_ausfuehren(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quel
     });
     Programmfenster f(z, ton, quellen, [&nach_dem_ersten_Bild](TAssistent& assistent) {
         Zeigen_und_malen_lassen(assistent);
+        // A run that is to end makes nothing more for later (the sound player among it).
+        if (Ende_verlangt()) return;
         if (nach_dem_ersten_Bild) nach_dem_ersten_Bild();
         Programmsymbol_setzen();
     });

@@ -1,13 +1,17 @@
 #include "Signalende.h"
 
 #include <pthread.h>
+#include <semaphore.h>
 #include <sys/socket.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QSocketNotifier>
 #include <array>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 namespace {
 constexpr std::array Signale{SIGTERM, SIGINT, SIGHUP};
@@ -15,9 +19,17 @@ constexpr std::array Signale{SIGTERM, SIGINT, SIGHUP};
 int Kanal[2] = {-1, -1};
 volatile std::sig_atomic_t Verlangt = 0;
 
+// The watch that ends the process when the ending in order takes too long: the handler posts the
+// semaphore, the watch's thread waits on it.
+sem_t Wecker;
+std::atomic<bool> Wache_steht{false};
+std::chrono::milliseconds Wachfrist{};
+static_assert(std::atomic<bool>::is_always_lock_free, "used in the signal handler");
+
 extern "C" void Signal_empfangen(int) {
     const int alt = errno;
     Verlangt = 1;
+    if (Wache_steht.load(std::memory_order_acquire)) ::sem_post(&Wecker);
     const char zeichen = 1;
     // Non-blocking: with the socket full, an end is already on its way.
     [[maybe_unused]] const ssize_t n = ::write(Kanal[0], &zeichen, 1);
@@ -45,6 +57,52 @@ void Signale_abfangen() {
 
 bool Ende_verlangt() {
     return Verlangt != 0;
+}
+
+namespace {
+[[noreturn]] void* Wachen(void*) {
+    while (::sem_wait(&Wecker) != 0) {
+    }
+    timespec bis{};
+    ::clock_gettime(CLOCK_MONOTONIC, &bis);
+    const auto ns = std::chrono::duration_cast<std::chrono::nanoseconds>(Wachfrist).count() +
+                    static_cast<long long>(bis.tv_nsec);
+    bis.tv_sec += static_cast<time_t>(ns / 1'000'000'000);
+    bis.tv_nsec = static_cast<long>(ns % 1'000'000'000);
+    while (::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &bis, nullptr) != 0) {
+    }
+    static constexpr char Text[] =
+        "PC-Tastrolix: Das Programm war beschäftigt und konnte nicht rechtzeitig geordnet enden; "
+        "es endet jetzt ohne weitere Sicherung. Die bisherigen Zwischenspeicherungen bleiben für "
+        "den nächsten Start erhalten.\n";
+    [[maybe_unused]] const ssize_t n = ::write(STDERR_FILENO, Text, sizeof Text - 1);
+    ::_exit(2);
+}
+}  // namespace
+
+bool Spaetestes_Ende_festlegen(std::chrono::milliseconds frist) {
+    static const bool steht = [frist] {
+        if (::sem_init(&Wecker, 0, 0) != 0) return false;
+        pthread_t faden{};
+        // Takes none of the signals itself: it is created while they are blocked, or blocks them.
+        sigset_t alle, vorher;
+        sigfillset(&alle);
+        ::pthread_sigmask(SIG_BLOCK, &alle, &vorher);
+        Wachfrist = frist;
+        const int fehler = ::pthread_create(&faden, nullptr, Wachen, nullptr);
+        ::pthread_sigmask(SIG_SETMASK, &vorher, nullptr);
+        if (fehler != 0) return false;
+        ::pthread_detach(faden);
+        Wache_steht.store(true, std::memory_order_release);
+        return true;
+    }();
+    if (!steht) {
+        std::fputs(
+            "PC-Tastrolix: Die Wache für das Programmende ließ sich nicht einrichten; ein "
+            "Signal zum Beenden wirkt erst, wenn das Programm wieder Eingaben annimmt.\n",
+            stderr);
+    }
+    return steht;
 }
 
 Signalende::Signalende(QObject* parent) : QObject(parent) {

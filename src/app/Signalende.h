@@ -20,6 +20,16 @@ void Signale_abfangen();
 // Whether one of the three signals has arrived since Signale_abfangen.
 bool Ende_verlangt();
 
+// The time the program's own run gives an ending in order after a signal.
+inline constexpr std::chrono::milliseconds Spaetestes_Ende{1500};
+
+// From now on the first signal ends the process at the latest `frist` after it arrived, with
+// status 2 and a German line on the standard error, if it has not ended by itself by then. Called
+// before Signale_abfangen (a signal that came before is then counted from the moment it is
+// taken); only the first call counts. Returns false when the watch could not be set up, and says
+// so on the standard error.
+bool Spaetestes_Ende_festlegen(std::chrono::milliseconds frist);
+
 class Signalende : public QObject {
     Q_OBJECT
   public:

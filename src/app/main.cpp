@@ -2,6 +2,8 @@
 // file (Starter.cpp) loads once it has blocked the signals that end a run.
 
 #include <QApplication>
+#include <cstdio>
+#include <cstdlib>
 
 #include "Anwendung.h"
 #include "Befehlszeile.h"
@@ -16,7 +18,9 @@
 #include "sound/logik/Tonwarteschlange.h"
 
 extern "C" __attribute__((visibility("default"))) int Tastrolix_ausfuehren(int argc, char* argv[]) {
-    // Before anything is read or written: a signal during the start ends it in order too.
+    // Before anything is read or written: a signal during the start ends it in order too, and
+    // in every case within a moment, even when the main thread never comes back to take it.
+    Spaetestes_Ende_festlegen(Spaetestes_Ende);
     Signale_abfangen();
     // The environment is changed here, while this is the only thread.
     Tonwarteschlange_vorgeben(Soundspieler::Standardpuffer.latenz_ms);
@@ -33,7 +37,14 @@ extern "C" __attribute__((visibility("default"))) int Tastrolix_ausfuehren(int a
 
     Zustand z;
     Spaete_Soundausgabe ton(Tonmodul_laden);
-    return Programm_ausfuehren(z, ton,
-                               Ordnerquellen_des_Systems(QCoreApplication::applicationDirPath()),
-                               [&ton] { ton.anlegen(); });
+    const int status = Programm_ausfuehren(
+        z, ton, Ordnerquellen_des_Systems(QCoreApplication::applicationDirPath()),
+        [&ton] { ton.anlegen(); });
+    // Settings and interim saves are written. A sound library that still hangs in a stalled sound
+    // server would keep the process alive in its clean-up, so the process then ends without it.
+    if (!ton.schliessen(Spaete_Soundausgabe::Schlussfrist)) {
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
+    return status;
 }

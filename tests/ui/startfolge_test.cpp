@@ -1,6 +1,7 @@
 // The start's order: the assistant is painted before the other windows and the sound player are
-// made; a sound asked for before the player is there is skipped; the program reports its first
-// painted window where the environment asks for it (the start benchmark's measure offscreen).
+// made; a sound asked for before the player is there is skipped; the end never waits without
+// limit for a player that hangs; the program reports its first painted window where the
+// environment asks for it (the start benchmark's measure offscreen).
 
 #include <QProcess>
 #include <QTabWidget>
@@ -29,6 +30,32 @@ struct Gehaltene_Ausgabe {
             ++gemacht;
             auto neu = std::make_unique<Soundrecorder>();
             ausgabe = neu.get();
+            return std::unique_ptr<Soundausgabe>(std::move(neu));
+        };
+    }
+};
+
+// A sound library that hangs on a sound server which accepts the connection and never answers:
+// in making the output, or in closing it, until the test lets it go.
+struct Haengender_Spieler {
+    struct Ausgabe : Soundrecorder {
+        std::shared_future<void> frei;
+        std::shared_ptr<std::atomic<bool>> geschlossen;
+        ~Ausgabe() override {
+            frei.wait();
+            *geschlossen = true;
+        }
+    };
+    std::promise<void> freigabe;
+    std::shared_future<void> frei = freigabe.get_future().share();
+    std::shared_ptr<std::atomic<bool>> geschlossen = std::make_shared<std::atomic<bool>>(false);
+
+    Spaete_Soundausgabe::Hersteller hersteller(bool haengt_beim_Machen) {
+        return [frei = frei, geschlossen = geschlossen, haengt_beim_Machen] {
+            if (haengt_beim_Machen) frei.wait();
+            auto neu = std::make_unique<Ausgabe>();
+            neu->frei = frei;
+            neu->geschlossen = geschlossen;
             return std::unique_ptr<Soundausgabe>(std::move(neu));
         };
     }
@@ -62,6 +89,46 @@ class StartfolgeTest : public QObject {
         Spaete_Soundausgabe ton({});
         ton.anlegen();
         ton.abspielen(1, 100);
+        QVERIFY(!ton.bereit());
+    }
+
+    // Closing waits at most the time it is given, whether the library hangs in making the output
+    // or in closing it; what was asked meanwhile returned at once, nothing plays once it is being
+    // closed, and the output is closed once the library lets go.
+    void dasSchliessenWartetNieOhneGrenze() {
+        for (const bool haengt_beim_Machen : {true, false}) {
+            Haengender_Spieler h;
+            Spaete_Soundausgabe ton(h.hersteller(haengt_beim_Machen));
+            ton.anlegen();
+            if (!haengt_beim_Machen) QTRY_VERIFY(ton.bereit());
+            ton.abspielen(1, 100);
+            QVERIFY(!ton.schliessen(std::chrono::milliseconds(20)));
+            QVERIFY(!ton.bereit());
+            ton.abspielen(2, 200);
+            ton.anlegen();  // a closed output is not made again
+            QVERIFY(!*h.geschlossen);
+            h.freigabe.set_value();
+            QVERIFY(ton.schliessen(std::chrono::seconds(20)));
+            QVERIFY(*h.geschlossen);
+        }
+    }
+
+    // Leaving the output behind ends within its time too, while the library still hangs.
+    void dasEndeWartetNichtAufEinenHaengendenSpieler() {
+        Haengender_Spieler h;
+        {
+            Spaete_Soundausgabe ton(h.hersteller(true));
+            ton.anlegen();
+        }
+        QVERIFY(!*h.geschlossen);
+        h.freigabe.set_value();
+        QTRY_VERIFY(*h.geschlossen);
+    }
+
+    void ohneAnlegenIstNichtsZuSchliessen() {
+        Spaete_Soundausgabe ton(Haengender_Spieler().hersteller(true));
+        QVERIFY(ton.schliessen(std::chrono::milliseconds(0)));
+        ton.anlegen();
         QVERIFY(!ton.bereit());
     }
 
