@@ -13,43 +13,16 @@ Aufruf: tonstillstand_test.py PROGRAMM
 import os
 import select
 import signal
-import socket
 import subprocess
 import sys
 import tempfile
-import threading
 import time
+
+from stummer_tonserver import StummerServer
 
 PROGRAMM = sys.argv[1]
 GRENZE_S = 2.0
 WARTEN_S = 30.0
-
-
-class StummerServer:
-    """A Unix socket that accepts every connection, keeps it open and never sends a byte."""
-
-    def __init__(self, pfad):
-        self.pfad = pfad
-        self.verbindungen = []
-        self.angenommen = threading.Event()
-        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
-        self.sock.bind(pfad)
-        self.sock.listen(16)
-        threading.Thread(target=self._annehmen, daemon=True).start()
-
-    def _annehmen(self):
-        while True:
-            try:
-                verbindung, _ = self.sock.accept()
-            except OSError:
-                return
-            self.verbindungen.append(verbindung)
-            self.angenommen.set()
-
-    def schliessen(self):
-        self.sock.close()
-        for v in self.verbindungen:
-            v.close()
 
 
 def lauf(arbeit, nach_s):
