@@ -1,11 +1,12 @@
 #include "Blattzugang.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "Schreibflaeche.h"
+#include "Zugangsanfragen.h"
 #include "bedienteile/Farben.h"
 #include "model/Zustand.h"
-#include "window/logik/Seitentext.h"
 
 namespace {
 QAccessibleInterface* Blatt_fuer(const QString& klasse, QObject* objekt) {
@@ -31,14 +32,45 @@ QString Teil(const Seitentext& t, Textbereich b, int* anfang, int* ende) {
     *ende = b.ende;
     return t.Text().mid(b.anfang, b.ende - b.anfang);
 }
+
+// Puts the front before Qt's bridge after the bridge has come on: the bridge registers itself
+// right after it tells its observers, so the front follows once the event loop runs again.
+void Vorschalten_lassen() {
+    QMetaObject::invokeMethod(qApp, &Zugangsanfragen_vorschalten, Qt::QueuedConnection);
+}
+
+struct Zugangsbeobachter : QAccessible::ActivationObserver {
+    void accessibilityActiveChanged(bool aktiv) override {
+        if (aktiv) Vorschalten_lassen();
+    }
+};
 }  // namespace
 
 Blattzugang::Blattzugang(Schreibflaeche* blatt)
-    : QAccessibleWidget(blatt, QAccessible::EditableText) {}
+    : QAccessibleWidget(blatt, QAccessible::EditableText) {
+    // A screen reader asks for the sheet through the bridge: the front must be there before it
+    // asks the sheet's text anything, and its next request comes after this.
+    Vorschalten_lassen();
+}
 
 void Blattzugang::anmelden() {
-    static const bool angemeldet = (QAccessible::installFactory(Blatt_fuer), true);
+    static Zugangsbeobachter beobachter;
+    static const bool angemeldet = [] {
+        QAccessible::installFactory(Blatt_fuer);
+        QAccessible::installActivationObserver(&beobachter);
+        if (QAccessible::isActive()) Vorschalten_lassen();
+        return true;
+    }();
     Q_UNUSED(angemeldet);
+}
+
+const Seitentext& Blattzugang::Text() const {
+    const std::uint64_t anfrage = Textanfrage::Laufende();
+    if (text_ && anfrage != 0 && anfrage == geprueft_in_) return *text_;
+    const Zustand& z = blatt()->Dokument();
+    if (!text_ || !text_->Gilt_fuer(z)) text_.emplace(z);
+    geprueft_in_ = anfrage;
+    return *text_;
 }
 
 Schreibflaeche* Blattzugang::blatt() const {
@@ -57,7 +89,7 @@ QString Blattzugang::text(QAccessible::Text art) const {
         case QAccessible::Description:
             return QStringLiteral("Die Seite in der Schreibmaschine, Zeile für Zeile");
         case QAccessible::Value:
-            return Seitentext(blatt()->Dokument()).Text();
+            return Text().Text();
         default:
             return QAccessibleWidget::text(art);
     }
@@ -85,45 +117,44 @@ void Blattzugang::setSelection(int, int, int) {}
 
 int Blattzugang::cursorPosition() const {
     const Zustand& z = blatt()->Dokument();
-    return Seitentext(z).Stelle({z.akt_Zeile, z.akt_Spalte});
+    return Text().Stelle({z.akt_Zeile, z.akt_Spalte});
 }
 
 // The carriage moves only by the typewriter's own keys, with their sounds.
 void Blattzugang::setCursorPosition(int) {}
 
 QString Blattzugang::text(int anfang, int ende) const {
-    const Seitentext t(blatt()->Dokument());
-    anfang = std::clamp(anfang, 0, static_cast<int>(t.Text().size()));
-    ende = ende < 0 ? static_cast<int>(t.Text().size()) : ende;
-    return t.Text().mid(anfang, std::max(0, ende - anfang));
+    const Seitentext& t = Text();
+    const Textbereich b = t.Begrenzt(anfang, ende);
+    return t.Text().mid(b.anfang, b.ende - b.anfang);
 }
 
 QString Blattzugang::textBeforeOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
                                       int* ende) const {
-    const Seitentext t(blatt()->Dokument());
+    const Seitentext& t = Text();
     return Teil(t, t.Bereich_vor(stelle, Einheit_von(grenze)), anfang, ende);
 }
 
 QString Blattzugang::textAfterOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
                                      int* ende) const {
-    const Seitentext t(blatt()->Dokument());
+    const Seitentext& t = Text();
     return Teil(t, t.Bereich_nach(stelle, Einheit_von(grenze)), anfang, ende);
 }
 
 QString Blattzugang::textAtOffset(int stelle, QAccessible::TextBoundaryType grenze, int* anfang,
                                   int* ende) const {
-    const Seitentext t(blatt()->Dokument());
+    const Seitentext& t = Text();
     return Teil(t, t.Bereich_bei(stelle, Einheit_von(grenze)), anfang, ende);
 }
 
 int Blattzugang::characterCount() const {
-    return static_cast<int>(Seitentext(blatt()->Dokument()).Text().size());
+    return Text().Laenge();
 }
 
 QRect Blattzugang::characterRect(int stelle) const {
     const Zustand& z = blatt()->Dokument();
     const Blattgeometrie& g = z.Geometrie;
-    const Textstelle zelle = Seitentext(z).Zelle(stelle);
+    const Textstelle zelle = Text().Zelle(stelle);
     const int spalte = std::clamp(zelle.spalte, 0, Positionen_max - 1);
     const int zeile = std::clamp(zelle.zeile, 0, Positionen_max - 1);
     const QRect auf_dem_blatt(g.Spalten_X[static_cast<std::size_t>(spalte)],
@@ -146,7 +177,7 @@ int Blattzugang::offsetAtPoint(const QPoint& punkt) const {
     };
     const int hoechste_spalte = std::clamp(z.Spalten_max, 0, Positionen_max - 1);
     const int hoechste_zeile = std::clamp(z.Zeilen_max, 0, Positionen_max - 1);
-    return Seitentext(z).Stelle(
+    return Text().Stelle(
         {letzte(g.Zeilen_Y, hoechste_zeile, p.y()), letzte(g.Spalten_X, hoechste_spalte, p.x())});
 }
 
@@ -154,8 +185,8 @@ void Blattzugang::scrollToSubstring(int, int) {}
 
 QString Blattzugang::attributes(int stelle, int* anfang, int* ende) const {
     const Zustand& z = blatt()->Dokument();
-    const Seitentext t(z);
-    Textbereich lauf{stelle, stelle};
+    const Seitentext& t = Text();
+    Textbereich lauf;
     auto rgb = [](Farbe f) {
         const QColor c = Bildschirmfarbe(f);
         return RGB(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),

@@ -1,10 +1,17 @@
 #pragma once
 // The sheet as assistive technology meets it: an accessible text ("Blatt") that holds the current
 // page line by line, with the caret at the carriage's cell and each character's ribbon, style,
-// marking and overstrikes as attributes. It is made only when a screen reader asks for the sheet,
-// and built afresh from the document each time it is asked, so it never holds a stale page.
+// marking and overstrikes as attributes. It is made only when a screen reader asks for the sheet.
+// The page's text is kept between questions and checked against the page before it answers one:
+// once per request of a screen reader (`Textanfrage`), at every question outside a request, so
+// it never answers from a page that has changed. Every place and range it is asked for is taken
+// into the text first.
 
 #include <QAccessibleWidget>
+#include <cstdint>
+#include <optional>
+
+#include "window/logik/Seitentext.h"
 
 class Schreibflaeche;
 
@@ -12,8 +19,14 @@ class Blattzugang : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit Blattzugang(Schreibflaeche* blatt);
 
-    // Installs the factory that gives every Schreibflaeche this interface; once per program.
+    // Installs the factory that gives every Schreibflaeche this interface, and puts the front for
+    // a screen reader's requests (Zugangsanfragen.h) before Qt's bridge whenever accessibility
+    // comes on; once per program.
     static void anmelden();
+
+    // The text of the page shown: the one kept while it is still the page's, else built anew.
+    // The sheet's reports of its changes (Schreibflaeche::Zugang_melden) read it too.
+    const Seitentext& Text() const;
 
     void* interface_cast(QAccessible::InterfaceType art) override;
     QString text(QAccessible::Text art) const override;
@@ -42,4 +55,8 @@ class Blattzugang : public QAccessibleWidget, public QAccessibleTextInterface {
 
   private:
     Schreibflaeche* blatt() const;
+
+    mutable std::optional<Seitentext> text_;
+    // The request in which the kept text was last found to be the page's; 0 for none.
+    mutable std::uint64_t geprueft_in_ = 0;
 };

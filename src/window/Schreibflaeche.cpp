@@ -100,7 +100,12 @@ void Schreibflaeche::Zugang_melden() {
         gemeldet_.reset();
         return;
     }
-    const Seitentext neu(z_);
+    // The sheet's accessible text keeps the page's text and builds it anew only when the page
+    // changed; the report and the screen reader's next questions share it.
+    const auto* zugang = dynamic_cast<Blattzugang*>(QAccessible::queryAccessibleInterface(this));
+    const std::optional<Seitentext> eigener =
+        zugang ? std::nullopt : std::optional<Seitentext>(std::in_place, z_);
+    const Seitentext& neu = zugang ? zugang->Text() : *eigener;
     const Gemeldet jetzt{neu.Text(), z_.akt_Seite, z_.akt_Zeile, z_.akt_Spalte};
     const bool erstmals = !gemeldet_;
     const Gemeldet vorher = erstmals ? jetzt : *gemeldet_;
