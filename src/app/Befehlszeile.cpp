@@ -38,9 +38,71 @@ QString Handbuchzeile() {
     return handbuch.isEmpty() ? Meldung_Handbuch_fehlt() : QStringLiteral("Handbuch: ") + handbuch;
 }
 
+// The arguments as the system handed them over, byte for byte; empty when they cannot be read.
+QList<QByteArray> Rohe_Argumente() {
+    QFile datei(QStringLiteral("/proc/self/cmdline"));
+    if (!datei.open(QIODevice::ReadOnly)) return {};
+    QByteArray alle = datei.readAll();
+    if (alle.endsWith('\0')) alle.chop(1);
+    return alle.split('\0');
+}
+
+// Whether the bytes come back unchanged through the name Qt makes of them.
+bool Ist_Utf8(const QByteArray& bytes) {
+    return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
+}
+
+// The bytes a name was given as when they are not the name's own: Qt reads the arguments as
+// UTF-8 and puts U+FFFD for every byte that is none, so such a name would lead to another file.
+// Nothing when the name stands for exactly what was given. A name that only some of the
+// arguments that read alike could have been is refused too.
+std::optional<QByteArray> Verfaelschte_Bytes(const QString& name) {
+    if (!name.contains(QChar::ReplacementCharacter)) return std::nullopt;
+    bool gefunden = false;
+    for (const QByteArray& roh : Rohe_Argumente()) {
+        if (QFile::decodeName(roh) != name) continue;
+        if (!Ist_Utf8(roh)) return roh;
+        gefunden = true;
+    }
+    if (gefunden) return std::nullopt;
+    return QFile::encodeName(name);
+}
+
+// The name for a message: the bytes that are no UTF-8 as "\xFF", the rest as it reads.
+QString Lesbar(const QByteArray& bytes) {
+    QString text;
+    qsizetype i = 0;
+    while (i < bytes.size()) {
+        // The shortest piece from here that is UTF-8 is one character.
+        qsizetype n = 1;
+        while (n <= 4 && !Ist_Utf8(bytes.mid(i, n))) ++n;
+        if (n <= 4) {
+            text += QFile::decodeName(bytes.mid(i, n));
+            i += n;
+        } else {
+            text += QStringLiteral("\\x") +
+                    QString::number(static_cast<unsigned char>(bytes[i]), 16).toUpper();
+            ++i;
+        }
+    }
+    return text;
+}
+
+QString Kein_Utf8() {
+    return QString::fromUtf8(
+        "Der Name ist kein gültiges UTF-8 (vielleicht Latin-1); PC-Tastrolix liest und schreibt "
+        "nur Dateien, deren Namen UTF-8 sind. Bitte wählen Sie einen anderen Namen oder benennen "
+        "Sie die Datei um.");
+}
+
 int Fehler(const QString& text) {
     std::fprintf(stderr, "PC-Tastrolix: %s\n", text.toUtf8().constData());
     return 2;
+}
+
+QString Abgebrochen(const QString& ziel) {
+    return QString::fromUtf8("Abgebrochen; \"%1\" ist unverändert.")
+        .arg(QDir::toNativeSeparators(ziel));
 }
 
 // All pages as one PDF on the pages a printer that writes PDF files has, beside the target and put
@@ -58,16 +120,16 @@ Dateifehler Pdf_ausgeben(const Zustand& z, const QString& ziel) {
     const Druckergebnis ergebnis =
         Pdf_schreiben(z, ziel, Druckseiten(z, true, 1, z.Seitenanzahl), drucker.pageLayout(),
                       drucker.resolution(), fortschritt);
-    if (ergebnis.abgebrochen) {
-        return QString::fromUtf8("Abgebrochen; \"%1\" ist unverändert.")
-            .arg(QDir::toNativeSeparators(ziel));
-    }
+    if (ergebnis.abgebrochen) return Abgebrochen(ziel);
     return ergebnis.fehler;
 }
 
+// The text of all pages, written as the PDF is: beside the target, a signal to end stopping it
+// after the page being written.
 Dateifehler Text_ausgeben(const Zustand& z, const QString& ziel) {
-    return Datei_schreiben(ziel,
-                           Als_Windows1252(Exporttext(Exportzeilen(z, Exportumfang::Alle_Seiten))));
+    const Textergebnis ergebnis = Textdatei_schreiben(z, ziel, [] { return !Ende_verlangt(); });
+    if (ergebnis.abgebrochen) return Abgebrochen(ziel);
+    return ergebnis.fehler;
 }
 }  // namespace
 
@@ -93,6 +155,11 @@ std::optional<int> Befehlszeile_ausfuehren(const QStringList& argumente) {
     }
     const QString ziel = argumente[2];
     const QString dokument = argumente[3];
+    // Never another file than the one named.
+    if (const auto roh = Verfaelschte_Bytes(ziel))
+        return Fehler(Fehler_Erstellen(Lesbar(*roh), Kein_Utf8()));
+    if (const auto roh = Verfaelschte_Bytes(dokument))
+        return Fehler(Fehler_Oeffnen(Lesbar(*roh), Kein_Utf8()));
     // Links and other spellings of the same file count too.
     if (Dieselbe_Datei(ziel, dokument))
         return Fehler(Fehler_Erstellen(ziel, Grund_Dokument_selbst()));

@@ -5,10 +5,13 @@
 //   pc-tastrolix --version                        the version
 //   pc-tastrolix --help                           this list, and where the manual lies
 // A document that is missing or cannot be read, an output that is the document itself, a write
-// that fails and too little memory give a German message and status 2, and the output stays as
-// it was. The PDF is written page by page beside its target (one line on the standard error for
-// every ten pages) and takes the target's place only when it is whole; a signal to end (SIGTERM,
-// SIGINT, SIGHUP) stops it after the page being written, and nothing is left behind.
+// that fails (with the reason: a full disk, a read-only one, ...) and too little memory give a
+// German message and status 2, and the output stays as it was. So does a name whose bytes are not
+// UTF-8: Qt would read it as another name, and no other file than the one named is ever read or
+// written. The PDF and the text are written page by page beside their target (for the PDF one
+// line on the standard error for every ten pages) and take the target's place only when they are
+// whole; a signal to end (SIGTERM, SIGINT, SIGHUP) stops them after the page being written, and
+// nothing is left behind.
 
 #include <QStringList>
 #include <optional>

@@ -4,7 +4,9 @@
 // by the signal's default action. Blocked, the signal waits until the program has its handlers
 // (Signale_abfangen) and then ends it in order.
 //
-// It uses the C library alone, so that it is running within a moment of being started.
+// It uses the C library alone, so that it is running within a moment of being started. When the
+// program proper cannot be loaded, it says why in German: the memory is short, or the
+// installation is incomplete.
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -29,8 +31,22 @@ bool Eigener_Ordner(char (&ordner)[PATH_MAX]) {
     return true;
 }
 
-// The program proper beside this file (a build), then where it is installed.
-void* Programm_laden() {
+// Whether the loader's message says that the memory ran out (a limit of the address space such as
+// `ulimit -v`, or a system whose memory is all given away): it names no reason for a segment of a
+// library it could not map, and for a file that can be read that is the memory. Its messages are
+// those of the C locale, which this file never leaves.
+bool Speichermangel(const char* meldung) {
+    for (const char* teil :
+         {"failed to map segment", "cannot map zero-fill pages", "cannot allocate",
+          "Cannot allocate", "cannot create shared object descriptor"}) {
+        if (std::strstr(meldung, teil)) return true;
+    }
+    return false;
+}
+
+// The program proper beside this file (a build), then where it is installed. `speicher` tells
+// whether it failed for want of memory.
+void* Programm_laden(bool& speicher) {
     char ordner[PATH_MAX];
     if (!Eigener_Ordner(ordner)) return nullptr;
     void* programm = nullptr;
@@ -43,7 +59,9 @@ void* Programm_laden() {
         // still found here.
         programm = ::dlopen(pfad, RTLD_LAZY | RTLD_LOCAL);
         if (programm) break;
-        std::fprintf(stderr, "PC-Tastrolix: %s\n", ::dlerror());
+        const char* meldung = ::dlerror();
+        speicher = speicher || Speichermangel(meldung);
+        std::fprintf(stderr, "PC-Tastrolix: %s\n", meldung);
     }
     return programm;
 }
@@ -55,9 +73,17 @@ int main(int argc, char* argv[]) {
     for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&ende, signal);
     ::sigprocmask(SIG_BLOCK, &ende, nullptr);
 
-    void* programm = Programm_laden();
+    bool speicher = false;
+    void* programm = Programm_laden(speicher);
     const auto start =
         programm ? reinterpret_cast<Programm>(::dlsym(programm, "Tastrolix_ausfuehren")) : nullptr;
+    if (!start && speicher) {
+        std::fputs(
+            "PC-Tastrolix: Der Arbeitsspeicher reicht nicht, um das Programm zu laden. Schließen "
+            "Sie andere Programme, oder heben Sie eine Speichergrenze auf (etwa ulimit -v).\n",
+            stderr);
+        return 2;
+    }
     if (!start) {
         std::fputs(
             "PC-Tastrolix: Das Programm ist unvollständig installiert; die "

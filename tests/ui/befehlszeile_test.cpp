@@ -1,19 +1,26 @@
 // The program without a window: --txt and --pdf of a stored document, --help, and everything that
 // must not destroy a file: a document that is missing or broken, an argument too many, an output
-// that is the document itself, a full disk, too little memory, no screen, a signal or kill -9 in
-// the middle of a long PDF. Each ends with a German message and status 2 (or, for kill -9, with
-// nothing), and the output stays as it was, byte for byte; nothing is left in the temporary folder,
-// and what a killed run leaves beside its output the next run removes.
+// that is the document itself, a name that is not UTF-8, a full disk, too little memory (to run,
+// or to load the program at all), no screen, a signal or kill -9 in the middle of a long PDF or
+// text. Each ends with a German message and status 2 (or, for kill -9, with nothing), and the
+// output stays as it was, byte for byte; nothing is left in the temporary folder, and what a
+// killed run leaves beside its output the next run removes.
 
+#include <dirent.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 
@@ -60,6 +67,24 @@ class Programm {
     }
     Lauf Ausfuehren(const QStringList& argumente) {
         Starten(argumente);
+        return Warten();
+    }
+    // Runs the program in `ordner` with arguments given as bytes, which QProcess would take for
+    // text: the shell's printf makes them from octal escapes.
+    Lauf Roh_ausfuehren(const QString& ordner, const QList<QByteArray>& argumente) {
+        QString befehl = QStringLiteral("exec \"$0\"");
+        for (const QByteArray& argument : argumente) {
+            befehl += QStringLiteral(" \"$(printf '");
+            for (const char c : argument) {
+                befehl += QStringLiteral("\\%1").arg(static_cast<unsigned char>(c), 3, 8,
+                                                     QLatin1Char('0'));
+            }
+            befehl += QStringLiteral("')\"");
+        }
+        prozess.setWorkingDirectory(ordner);
+        prozess.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), befehl, QStringLiteral(TASTROLIX_PROGRAMM)});
+        prozess.waitForStarted();
         return Warten();
     }
     // Reads the standard error until it holds `text`; false when the program ended first or a
@@ -124,6 +149,20 @@ QString Volle_Seite_speichern(const QString& pfad) {
     }
     if (Speichern(z, pfad)) return {};
     return pfad;
+}
+
+// The names in a folder as the file system holds them, byte for byte, sorted.
+QList<QByteArray> Rohe_Namen(const QString& ordner) {
+    QList<QByteArray> namen;
+    DIR* verzeichnis = ::opendir(QFile::encodeName(ordner).constData());
+    if (!verzeichnis) return namen;
+    while (const dirent* eintrag = ::readdir(verzeichnis)) {
+        const QByteArray name(eintrag->d_name);
+        if (name != "." && name != "..") namen << name;
+    }
+    ::closedir(verzeichnis);
+    std::sort(namen.begin(), namen.end());
+    return namen;
 }
 
 // Whether the folder holds exactly these names.
@@ -252,7 +291,8 @@ class BefehlszeileTest : public QObject {
         QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("verweis.qxt"))).isSymLink());
     }
 
-    // A disk that takes no more than 20 000 bytes: the new PDF does not fit; the old one stays.
+    // Files of no more than 20 000 bytes: the new PDF or text does not fit; the reason is named
+    // and the old file stays.
     void eineVollePlatteLaesstDieAlteDatei() {
         QTemporaryDir ordner;
         const QString klein = Dokument_speichern(ordner.filePath(QStringLiteral("klein.qxt")), 1);
@@ -269,9 +309,10 @@ class BefehlszeileTest : public QObject {
             });
             const Lauf lauf = voll.Ausfuehren({befehl, ziel, gross});
             QCOMPARE(lauf.status, 2);
-            QVERIFY2(lauf.fehler.contains(QStringLiteral("PC-Tastrolix: Datei \"%1\" kann nicht "
-                                                         "erstellt werden. ")
-                                              .arg(ziel)),
+            QVERIFY2(lauf.fehler.endsWith(
+                         QStringLiteral("PC-Tastrolix: Datei \"%1\" kann nicht erstellt werden. "
+                                        "Die Datei würde größer, als das System es erlaubt.\n")
+                             .arg(ziel)),
                      qPrintable(lauf.fehler));
             QCOMPARE(Lesen(ziel), gut);
             QVERIFY(voll.Im_Temp().isEmpty());
@@ -379,6 +420,161 @@ class BefehlszeileTest : public QObject {
             QCOMPARE(Lesen(ziel), QByteArray("das alte PDF"));
             QVERIFY(Nur(ordner.path(), {"lang.qxt", "aus.pdf"}));
             QVERIFY(p.Im_Temp().isEmpty());
+        }
+    }
+
+    // The text of 2000 pages, stopped by SIGTERM, SIGINT or SIGHUP while it is written: the old
+    // file as it was, or none where there was none, and nothing left behind. The program is held
+    // (SIGSTOP) once its intermediate file has appeared; the signal comes while less than half of
+    // the text is on the disk, so that more pages, and the question after each, are still to come.
+    void einSignalBeendetAuchDenTextOhneReste() {
+        QTemporaryDir ordner;
+        const QString dokument =
+            Dokument_speichern(ordner.filePath(QStringLiteral("lang.qxt")), 2000);
+        QVERIFY(!dokument.isEmpty());
+        const QString ziel = ordner.filePath(QStringLiteral("aus.txt"));
+        QCOMPARE(Programm().Ausfuehren({"--txt", ziel, dokument}).status, 0);
+        const qint64 ganz = QFileInfo(ziel).size();
+        QVERIFY(ganz > 8'000'000);
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            for (const bool alt_da : {true, false}) {
+                QFile::remove(ziel);
+                if (alt_da) {
+                    QFile alt(ziel);
+                    QVERIFY(alt.open(QIODevice::WriteOnly));
+                    alt.write("der alte Text");
+                }
+                const QStringList vorher = Programm::Inhalt(ordner.path());
+                bool mittendrin = false;
+                for (int versuch = 0; versuch < 20 && !mittendrin; ++versuch) {
+                    Programm p;
+                    QFileSystemWatcher waechter({ordner.path()});
+                    QSignalSpy geaendert(&waechter, &QFileSystemWatcher::directoryChanged);
+                    p.Starten({"--txt", ziel, dokument});
+                    const auto pid = static_cast<pid_t>(p.prozess.processId());
+                    QString zwischen;
+                    const QDeadlineTimer frist(60000);
+                    while (zwischen.isEmpty() && p.prozess.state() == QProcess::Running &&
+                           !frist.hasExpired()) {
+                        geaendert.wait(100);
+                        for (const QString& name : Programm::Inhalt(ordner.path())) {
+                            if (!vorher.contains(name)) zwischen = ordner.filePath(name);
+                        }
+                    }
+                    if (zwischen.isEmpty()) continue;
+                    // Held: until it stands, or ended before the signal reached it.
+                    ::kill(pid, SIGSTOP);
+                    siginfo_t info{};
+                    ::waitid(P_PID, static_cast<id_t>(pid), &info, WSTOPPED | WEXITED | WNOWAIT);
+                    const QFileInfo stand(zwischen);
+                    mittendrin =
+                        info.si_code == CLD_STOPPED && stand.exists() && stand.size() < ganz / 2;
+                    if (mittendrin) ::kill(pid, signal);
+                    ::kill(pid, SIGCONT);
+                    const Lauf lauf = p.Warten();
+                    if (!mittendrin) continue;
+                    QCOMPARE(lauf.status, 2);
+                    QVERIFY2(
+                        lauf.fehler.endsWith(
+                            QStringLiteral("PC-Tastrolix: Abgebrochen; \"%1\" ist unverändert.\n")
+                                .arg(ziel)),
+                        qPrintable(lauf.fehler));
+                    QCOMPARE(Programm::Inhalt(ordner.path()), vorher);
+                    if (alt_da) QCOMPARE(Lesen(ziel), QByteArray("der alte Text"));
+                    QVERIFY(p.Im_Temp().isEmpty());
+                }
+                QVERIFY2(mittendrin, "the program was never held while it wrote");
+            }
+        }
+    }
+
+    // A name in bytes that are not UTF-8, for the output or the document (here the Latin-1 of
+    // "ärger.qxt"): refused with a German message that shows the bytes, and no file of another
+    // name is written. A name in UTF-8 is written exactly as given, even with U+FFFD in it.
+    void einNameOhneUtf8FuehrtNieZuEinerAnderenDatei() {
+        QTemporaryDir ordner;
+        // QTemporaryDir cannot name what is not UTF-8.
+        const auto aufraeumen = qScopeGuard([&ordner] {
+            for (const QByteArray& name : Rohe_Namen(ordner.path())) {
+                ::unlink((QFile::encodeName(ordner.path()) + '/' + name).constData());
+            }
+        });
+        QVERIFY(!Dokument_speichern(ordner.filePath(QStringLiteral("brief.qxt")), 1).isEmpty());
+        const QByteArray latin1 = "\xE4rger.qxt";
+        QCOMPARE(::link(QFile::encodeName(ordner.filePath(QStringLiteral("brief.qxt"))).constData(),
+                        (QFile::encodeName(ordner.path()) + '/' + latin1).constData()),
+                 0);
+        QList<QByteArray> namen{"brief.qxt", latin1};
+        std::sort(namen.begin(), namen.end());
+        const QString kein_utf8 = QString::fromUtf8(" Der Name ist kein gültiges UTF-8");
+        const struct {
+            QByteArray befehl, ziel, dokument;
+            QString meldung;
+        } faelle[] = {
+            {"--txt", "\xFF\xFE.txt", "brief.qxt",
+             QStringLiteral("Datei \"\\xFF\\xFE.txt\" kann nicht erstellt werden.")},
+            {"--pdf",
+             "Gr\xFC\xDF"
+             "e.pdf",
+             "brief.qxt",
+             QString::fromUtf8("Datei \"Gr\\xFC\\xDFe.pdf\" kann nicht erstellt werden.")},
+            {"--txt", "aus.txt", latin1,
+             QString::fromUtf8("Datei \\xE4rger.qxt kann nicht geöffnet werden.")},
+            {"--pdf", "aus.pdf", latin1,
+             QString::fromUtf8("Datei \\xE4rger.qxt kann nicht geöffnet werden.")},
+        };
+        for (const auto& fall : faelle) {
+            const Lauf lauf =
+                Programm().Roh_ausfuehren(ordner.path(), {fall.befehl, fall.ziel, fall.dokument});
+            QCOMPARE(lauf.status, 2);
+            QVERIFY2(
+                lauf.fehler.startsWith(QStringLiteral("PC-Tastrolix: ") + fall.meldung + kein_utf8),
+                qPrintable(lauf.fehler));
+            QCOMPARE(Rohe_Namen(ordner.path()), namen);
+        }
+        const QByteArray utf8 = "\xEF\xBF\xBD\xC3\xA4.txt";
+        QCOMPARE(Programm().Roh_ausfuehren(ordner.path(), {"--txt", utf8, "brief.qxt"}).status, 0);
+        namen << utf8;
+        std::sort(namen.begin(), namen.end());
+        QCOMPARE(Rohe_Namen(ordner.path()), namen);
+    }
+
+    // Too little memory to load the program proper says so; a program file without its program
+    // proper, or beside one that is no library, says that the installation is incomplete.
+    void zuWenigSpeicherZumLadenIstKeineLueckeDerInstallation() {
+        const QString speicher = QString::fromUtf8(
+            "PC-Tastrolix: Der Arbeitsspeicher reicht nicht, um das Programm zu laden. Schließen "
+            "Sie andere Programme, oder heben Sie eine Speichergrenze auf (etwa ulimit -v).\n");
+        const QString unvollstaendig = QString::fromUtf8(
+            "PC-Tastrolix: Das Programm ist unvollständig installiert; die Datei "
+            "pc-tastrolix-programm.so fehlt oder ist beschädigt.\n");
+        // The program file itself needs some 3 MB, the program proper with its libraries more
+        // than 60.
+        for (const rlim_t mb : {8, 24}) {
+            Programm p({}, [mb] {
+                const rlimit grenze{mb << 20, mb << 20};
+                ::setrlimit(RLIMIT_AS, &grenze);
+            });
+            const Lauf lauf = p.Ausfuehren({"--version"});
+            QCOMPARE(lauf.status, 2);
+            QVERIFY2(lauf.fehler.endsWith(speicher), qPrintable(lauf.fehler));
+            QVERIFY2(!lauf.fehler.contains(QString::fromUtf8("unvollständig")),
+                     qPrintable(lauf.fehler));
+        }
+        QTemporaryDir ordner;
+        const QString allein = ordner.filePath(QStringLiteral("pc-tastrolix"));
+        QVERIFY(QFile::copy(QStringLiteral(TASTROLIX_PROGRAMM), allein));
+        for (const bool kaputt : {false, true}) {
+            if (kaputt) {
+                QFile datei(ordner.filePath(QStringLiteral("pc-tastrolix-programm.so")));
+                QVERIFY(datei.open(QIODevice::WriteOnly));
+                datei.write("keine Bibliothek");
+            }
+            Programm p;
+            p.prozess.start(allein, {QStringLiteral("--version")});
+            const Lauf lauf = p.Warten();
+            QCOMPARE(lauf.status, 2);
+            QVERIFY2(lauf.fehler.endsWith(unvollstaendig), qPrintable(lauf.fehler));
         }
     }
 
