@@ -1,7 +1,8 @@
 // What a screen reader gets from the program's windows, asked in-process through QAccessible (the
 // same through AT-SPI: tests/bildschirmleser): the windows are announced as windows with their
 // captions, a label that shows a value is read by that value, and no control is named by an
-// internal identifier.
+// internal identifier. The sheet of the largest page takes every place and range it is asked for
+// into its text, and reads the page as it is now after every change.
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -14,11 +15,14 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <limits>
 #include <set>
 
 #include "Fensterhilfen.h"
 #include "app/Programmfenster.h"
 #include "sound/TSoundeinstellungen.h"
+#include "window/Zugangsanfragen.h"
+#include "window/logik/Seitentext.h"
 
 namespace {
 QAccessibleInterface* Zugang(QObject* objekt) {
@@ -105,6 +109,53 @@ void Namen_pruefen(QWidget& fenster, const std::set<QString>& bezeichner) {
         }
     }
 }
+
+// The largest page, 301 lines of 301 cells, every cell typed but the last line's; the carriage at
+// the start of the last line.
+void Grosse_Seite(Zustand& z) {
+    z.Spalten_max = z.Zeilen_max = Positionen_max - 1;
+    z.Rand_links = z.Rand_rechts = z.Rand_oben = z.Rand_unten = 5;
+    BuchstabenFeld_neu(z);
+    for (int zeile = 0; zeile < z.Zeilen_max; ++zeile) {
+        for (int spalte = 0; spalte <= z.Spalten_max; ++spalte) {
+            z.BuchstabenFeld(zeile, spalte).Zeichen =
+                static_cast<char16_t>(u'a' + (zeile * 7 + spalte) % 26);
+        }
+    }
+    z.akt_Zeile = z.Zeilen_max;
+    z.akt_Spalte = 0;
+}
+
+// A typewriter window on the largest page, and the sheet's accessible text.
+struct Grosses_Blatt {
+    Fensterprobe p;
+    QAccessibleTextInterface* text;
+
+    Grosses_Blatt() : p(Grosse_Seite) {
+        Grosse_Seite(p.z);  // the new document's job emptied the grid
+        p.fenster->StarttimerTimer();
+        Blatt_abwarten(*p.fenster);
+        text = Zugang(p.finde<QWidget>("Schreibflaeche"))->textInterface();
+    }
+};
+
+// What the sheet answers at a place for every unit, with the range it gives.
+QString Einheiten_bei(QAccessibleTextInterface* t, int stelle) {
+    QString s;
+    for (auto grenze : {QAccessible::CharBoundary, QAccessible::WordBoundary,
+                        QAccessible::LineBoundary, QAccessible::NoBoundary}) {
+        int anfang = -7, ende = -7;
+        s += t->textAtOffset(stelle, grenze, &anfang, &ende);
+        s += QStringLiteral("|%1-%2|").arg(anfang).arg(ende);
+        s += t->textBeforeOffset(stelle, grenze, &anfang, &ende);
+        s += QStringLiteral("|%1-%2|").arg(anfang).arg(ende);
+        s += t->textAfterOffset(stelle, grenze, &anfang, &ende);
+        s += QStringLiteral("|%1-%2|").arg(anfang).arg(ende);
+    }
+    int anfang = -7, ende = -7;
+    s += t->attributes(stelle, &anfang, &ende);
+    return s + QStringLiteral("|%1-%2").arg(anfang).arg(ende);
+}
 }  // namespace
 
 class ZugangTest : public QObject {
@@ -174,6 +225,71 @@ class ZugangTest : public QObject {
         for (QToolButton* knopf : p.f->Tastrolix.findChildren<QToolButton*>()) {
             QCOMPARE(Name(knopf), knopf->toolTip());
         }
+    }
+
+    // Places and ranges beyond the text, however far, are taken into it: every question answers
+    // as at the text's start or end, and the extents of a range to the largest offset there is
+    // are those of the whole page.
+    void blattNimmtJedeStelleInDenText() {
+        Grosses_Blatt b;
+        QAccessibleTextInterface* t = b.text;
+        const int n = t->characterCount();
+        QCOMPARE(n, 300 * 302);  // 300 full lines and their breaks; the last line empty
+        constexpr int gross = std::numeric_limits<int>::max();
+        constexpr int klein = std::numeric_limits<int>::min();
+        const std::pair<int, int> faelle[] = {{klein, 0}, {-1, 0}, {n + 1, n}, {gross, n}};
+        for (auto [stelle, begrenzt] : faelle) {
+            const QByteArray wo = QByteArray::number(stelle);
+            QVERIFY2(t->characterRect(stelle) == t->characterRect(begrenzt), wo);
+            QVERIFY2(Einheiten_bei(t, stelle) == Einheiten_bei(t, begrenzt), wo);
+            QVERIFY2(t->text(stelle, gross) == t->text(begrenzt, n), wo);
+        }
+        int anfang = 0, ende = 0;
+        QCOMPARE(t->textAtOffset(gross, QAccessible::LineBoundary, &anfang, &ende), QString());
+        QCOMPARE(anfang, n);  // the empty last line
+        QCOMPARE(t->textBeforeOffset(gross, QAccessible::LineBoundary, &anfang, &ende).size(), 301);
+        QCOMPARE(t->text(0, gross), Seitentext(b.p.z).Text());
+        QCOMPARE(t->text(0, -1), t->text(0, gross));
+        QVERIFY(t->text(gross, 0).isEmpty());
+        QVERIFY(t->text(9, 2).isEmpty());
+
+        // Line 300 (the empty one) is not reached by a character: the page's extents run from the
+        // first cell to the last of line 299.
+        const QRect seite = t->characterRect(0).united(t->characterRect(n - 2));
+        QCOMPARE(Bereichsumriss(*t, 0, gross), seite);
+        QCOMPARE(Bereichsumriss(*t, klein, gross), seite);
+        QCOMPARE(Bereichsumriss(*t, 0, -1), seite);
+        QCOMPARE(Bereichsumriss(*t, -5, 1), t->characterRect(0));
+        QVERIFY(Bereichsumriss(*t, gross, 0).isNull());
+        QVERIFY(Bereichsumriss(*t, 7, 7).isNull());
+        QCOMPARE(t->offsetAtPoint(QPoint(klein, klein)), -1);
+    }
+
+    // The sheet keeps the page's text between questions, and reads the page anew once it
+    // changed: after a stroke, after a change no command reports, after a question to a range.
+    void blattLiestNachJederAenderungDieSeiteVonJetzt() {
+        Grosses_Blatt b;
+        QAccessibleTextInterface* t = b.text;
+        const int n = t->characterCount();
+        QCOMPARE(t->text(n - 3, n), QStringLiteral("ab\n"));
+        QTest::keyClicks(b.p.fenster.get(), QStringLiteral("Neu"));
+        QCOMPARE(t->characterCount(), n + 3);
+        QCOMPARE(t->text(n - 3, -1), QStringLiteral("ab\nNeu"));
+        QCOMPARE(t->cursorPosition(), n + 3);
+
+        Bereichsumriss(*t, 0, std::numeric_limits<int>::max());
+        b.p.z.BuchstabenFeld(0, 0).Zeichen = u'X';
+        b.p.z.BuchstabenFeld(b.p.z.Zeilen_max, 1).Zeichen = u' ';
+        QCOMPARE(t->text(0, 2), QStringLiteral("Xb"));
+        int anfang = 0, ende = 0;
+        QCOMPARE(t->textAtOffset(n + 1, QAccessible::LineBoundary, &anfang, &ende),
+                 QStringLiteral("N u"));
+
+        // Another page: the whole text is that page's.
+        b.p.fenster->Befehle().aSeite_hinzufuegen->trigger();
+        Blatt_abwarten(*b.p.fenster);
+        QCOMPARE(t->text(0, -1), Seitentext(b.p.z).Text());
+        QCOMPARE(t->characterCount(), b.p.z.Zeilen_max);
     }
 };
 
