@@ -3,12 +3,12 @@
 #include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
 #include "ausgabe/logik/Druckgeometrie.h"
 #include "bedienteile/Farben.h"
+#include "bedienteile/Zeichenschrift.h"
 #include "model/Farbband.h"
 #include "model/Zustand.h"
 
@@ -17,22 +17,6 @@ namespace {
 // where the character drawn alone at its cell would.
 double Wie_Qt_setzt(double v) {
     return std::trunc(v * 64) / 64;
-}
-
-// The character as Qt's text drawing in a box sets it: a tab and a carriage return show as a
-// blank, a line feed breaks the line; 0 for U+009C, which ends the text there (nothing drawn).
-char16_t Wie_gesetzt(char16_t zeichen) {
-    switch (zeichen) {
-        case u'\t':
-        case u'\r':
-            return u' ';
-        case u'\n':
-            return QChar::LineSeparator;
-        case u'\x9c':
-            return 0;
-        default:
-            return zeichen;
-    }
 }
 }  // namespace
 
@@ -54,36 +38,18 @@ const Seitenmaler::Zeichenbild& Seitenmaler::Bild(char16_t zeichen, std::uint8_t
     if (const auto gefunden = bilder_.find(schluessel); gefunden != bilder_.end()) {
         return gefunden->second;
     }
+    // Set as the screen sets it, on the typewriter face's baseline whichever face the glyphs
+    // come from, over a box as high as the typewriter face and as wide as the character advances.
     Zeichenbild bild;
-    if (const char16_t gesetzt = Wie_gesetzt(zeichen)) {
-        // Laid out as a text in a box at the top left would be, on this device.
-        QTextLayout satz(QString(QChar(gesetzt)), Zellenschrift(z_.Schriftart, schriftpixel_, stil),
-                         maler_.device());
-        QTextOption option(Qt::AlignLeft);
-        option.setTextDirection(maler_.layoutDirection());
-        satz.setTextOption(option);
-        satz.beginLayout();
-        QTextLine zeile = satz.createLine();
-        zeile.setLineWidth(0x01000000);
-        zeile.setPosition(QPointF(0, 0));
-        satz.endLayout();
-        for (const QGlyphRun& lauf : satz.glyphRuns()) {
-            int schrift = 0;
-            while (schrift < static_cast<int>(schriften_.size()) &&
-                   schriften_[static_cast<std::size_t>(schrift)] != lauf.rawFont()) {
-                ++schrift;
-            }
-            if (schrift == static_cast<int>(schriften_.size()))
-                schriften_.push_back(lauf.rawFont());
-            const QList<quint32> indizes = lauf.glyphIndexes();
-            const QList<QPointF> orte = lauf.positions();
-            for (qsizetype i = 0; i < indizes.size() && i < orte.size(); ++i) {
-                bild.glyphen.push_back({schrift, indizes[i], orte[i]});
-            }
+    const Zeichenglyphe g = Zeichenglyphe_waehlen(z_.Schriftart, stil, zeichen);
+    const Zeichensatz satz = ::Zeichen_setzen(g, schriftpixel_);
+    if (!satz.glyphen.empty()) {
+        const QRawFont haupt = Zeichenschnitt(g.hauptschnitt, schriftpixel_);
+        const QPointF grundlinie(0, haupt.ascent());
+        for (std::size_t i = 0; i < satz.glyphen.size(); ++i) {
+            bild.glyphen.push_back({g.schnitt, satz.glyphen[i], grundlinie + satz.orte[i]});
         }
-        // Qt fills this box behind a text drawn on an opaque background.
-        bild.hintergrund =
-            QRectF(0, 0, zeile.horizontalAdvance(), zeile.ascent() + zeile.descent());
+        bild.hintergrund = QRectF(0, 0, satz.vorschub, haupt.ascent() + haupt.descent());
     }
     return bilder_.emplace(schluessel, std::move(bild)).first->second;
 }
@@ -150,7 +116,7 @@ void Seitenmaler::Ausgeben() {
     }
     for (const Glyphengruppe& gruppe : glyphen_) {
         QGlyphRun glyphen;
-        glyphen.setRawFont(schriften_[static_cast<std::size_t>(gruppe.schrift)]);
+        glyphen.setRawFont(Zeichenschnitt(gruppe.schrift, schriftpixel_));
         glyphen.setRawData(gruppe.glyphen.data(), gruppe.orte.data(),
                            static_cast<int>(gruppe.glyphen.size()));
         maler_.setPen(QColor::fromRgba(gruppe.tinte));

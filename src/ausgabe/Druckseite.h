@@ -4,15 +4,15 @@
 // top.
 //
 // A full page holds up to 301 × 301 characters, so they are not drawn one text call each (which
-// lays every character out anew): each character is laid out once per job and style, and the
-// characters of a page that share font and ink go to the painter as one glyph run, every glyph at
-// the very place where drawing the character alone at its cell puts it. Under it lies the same
-// background box as then, but all boxes are filled first, so that no box covers the ink of a
+// lays every character out anew): each character is set once per job and style, as the screen
+// sets it (Zeichenschrift: the face chosen for it once, on the typewriter face's baseline, over a
+// box of the typewriter face's height), and the characters of a page that share face and ink go
+// to the painter as one glyph run, every glyph at the very place where drawing the character
+// alone at its cell puts it. All boxes are filled first, so that no box covers the ink of a
 // neighbour that reaches into its cell, as paper never covers ink; a white box on white paper then
 // shows nothing and is left out.
 
 #include <QColor>
-#include <QRawFont>
 #include <QRectF>
 #include <QString>
 #include <cstdint>
@@ -47,10 +47,10 @@ class Seitenmaler {
     void Seite_malen(int seite);
 
   private:
-    // A character as it is set alone: its glyphs (usually one; a fallback face may give
-    // others) relative to the top-left corner of its cell, and its background box.
+    // A character as it is set alone: its glyphs (usually one; a mark alone may bring a dotted
+    // circle) relative to the top-left corner of its cell, and its background box.
     struct Glyphe {
-        int schrift;  // index into schriften_
+        int schrift;  // the face (Zeichenschnitt)
         quint32 index;
         QPointF ort;
     };
@@ -84,7 +84,6 @@ class Seitenmaler {
     const Zustand& z_;
     QPainter& maler_;
     Druckflaeche flaeche_;
-    std::vector<QRawFont> schriften_;
     std::unordered_map<std::uint32_t, Zeichenbild> bilder_;
     std::vector<Kastengruppe> kaesten_;
     std::vector<Glyphengruppe> glyphen_;

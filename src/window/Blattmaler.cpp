@@ -1,6 +1,7 @@
 #include "Blattmaler.h"
 
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <utility>
 
 #include "bedienteile/Farben.h"
+#include "bedienteile/Zeichenschrift.h"
 #include "model/Dokument.h"
 
 namespace {
@@ -88,9 +90,10 @@ void Blattmaler::Kontext_setzen(const Zustand& z, qreal dpr) {
 
 Blattmaler::Kachel Blattmaler::Kachel_rendern(char16_t zeichen, std::uint8_t attribut,
                                               bool durchsichtig) const {
-    const QFont schrift = Schrift(attribut);
-    const QFontMetrics fm(schrift);
-    const QString text{QChar(zeichen)};
+    const QFontMetrics fm(Schrift(attribut));
+    // The character as every path sets it, in the face chosen for it once.
+    const Zeichensatz satz =
+        Zeichen_setzen(Zeichenglyphe_waehlen(familie_, attribut, zeichen), pixelgroesse_);
 
     QImage bild(wirk_breite_, wirk_hoehe_, QImage::Format_ARGB32_Premultiplied);
     bild.fill(Qt::transparent);
@@ -100,14 +103,20 @@ Blattmaler::Kachel Blattmaler::Kachel_rendern(char16_t zeichen, std::uint8_t att
         if (!durchsichtig) {
             // Some code units advance by nothing or backwards (marks, controls), some by far
             // more than a cell: the opaque part stays inside the tile.
-            k.kern_breite = std::clamp(fm.horizontalAdvance(text), 0, wirk_breite_ - rand_);
+            k.kern_breite = std::clamp(qRound(satz.vorschub), 0, wirk_breite_ - rand_);
             k.kern_hoehe = std::clamp(fm.height(), 0, wirk_hoehe_ - rand_);
             const Farbe grund = (attribut & Attribut::Markiert) ? markierung_ : papier_;
             p.fillRect(QRect(rand_, rand_, k.kern_breite, k.kern_hoehe), Bildschirmfarbe(grund));
         }
-        p.setFont(schrift);
-        p.setPen(Farbbandfarbe(attribut));
-        p.drawText(QPoint(rand_, rand_ + fm.ascent()), text);
+        if (!satz.glyphen.empty()) {
+            // On the typewriter face's baseline, whichever face the glyphs come from.
+            QGlyphRun lauf;
+            lauf.setRawFont(satz.schnitt);
+            lauf.setRawData(satz.glyphen.data(), satz.orte.data(),
+                            static_cast<int>(satz.glyphen.size()));
+            p.setPen(Farbbandfarbe(attribut));
+            p.drawGlyphRun(QPointF(rand_, rand_ + fm.ascent()), lauf);
+        }
     }
     const QRect kern(rand_, rand_, k.kern_breite, k.kern_hoehe);
     k.kern.reserve(static_cast<std::size_t>(k.kern_breite * k.kern_hoehe));

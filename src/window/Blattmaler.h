@@ -5,7 +5,9 @@
 // (background and glyph) as whole rows that are copied into the picture, plus the few pixels of
 // ink that reach outside the cell, which are blended. A full page is thus a few thousand row
 // copies, and redrawing the surroundings of one cell replays exactly the operations a full
-// drawing performs there, so the picture after a keystroke equals that of a full drawing.
+// drawing performs there, so the picture after a keystroke equals that of a full drawing. A tile
+// holds the character as the page on paper sets it: from the face chosen for it once
+// (Zeichenschrift), on the typewriter face's baseline.
 // The picture is painted in bands of rows, each when it is first asked for (what the screen
 // shows), from the record of the page the picture shows; a painted band is kept up to date.
 // All coordinates here are device pixels of the picture.

@@ -19,11 +19,19 @@ struct Malstueck {
     std::vector<QPointF> punkte;  // the outline's points, or the box's top-left and bottom-right
 
     // In order of kind, colour, where it starts (the first point is on the line itself, where
-    // the glyph was placed) and how many points it has.
+    // the glyph was placed), how many points it has and then the points themselves: two lines
+    // that start at one point (a character and an overstrike on it) keep their order whichever
+    // was drawn first.
     bool operator<(const Malstueck& b) const {
         const QPointF p = punkte.front(), q = b.punkte.front();
-        return std::tuple(kasten, farbe, p.y(), p.x(), punkte.size()) <
-               std::tuple(b.kasten, b.farbe, q.y(), q.x(), b.punkte.size());
+        const auto schluessel = std::tuple(kasten, farbe, p.y(), p.x(), punkte.size());
+        const auto anderer = std::tuple(b.kasten, b.farbe, q.y(), q.x(), b.punkte.size());
+        if (schluessel != anderer) return schluessel < anderer;
+        return std::lexicographical_compare(punkte.begin(), punkte.end(), b.punkte.begin(),
+                                            b.punkte.end(), [](const QPointF& u, const QPointF& v) {
+                                                return std::pair(u.y(), u.x()) <
+                                                       std::pair(v.y(), v.x());
+                                            });
     }
     // The same piece: placed at the very same point, in the same colour, the same shape. The
     // curves' control points are computed from the placed points, so the last bits of the
@@ -85,12 +93,15 @@ class Protokollmaler : public QPaintEngine {
 
     // The record in an order of its own, with boxes of one colour that touch on one line taken
     // as one (how the boxes were split into calls does not show on paper) and without white
-    // boxes, which show nothing on white paper.
+    // boxes, which show nothing on white paper, nor boxes without width or height.
     std::vector<Malstueck> Ergebnis() const {
         std::vector<Malstueck> kaesten, rest;
         for (const Malstueck& s : stuecke) {
             // A line of fewer than three points encloses nothing.
-            if (s.kasten && s.farbe != qRgb(255, 255, 255)) kaesten.push_back(s);
+            if (s.kasten && s.farbe != qRgb(255, 255, 255) && s.punkte[0].x() < s.punkte[1].x() &&
+                s.punkte[0].y() < s.punkte[1].y()) {
+                kaesten.push_back(s);
+            }
             if (!s.kasten && s.punkte.size() >= 3) rest.push_back(s);
         }
         std::sort(kaesten.begin(), kaesten.end());

@@ -1,13 +1,19 @@
 // A page on paper, painted with glyph runs, puts every glyph exactly where drawing each character
-// alone at its cell put it, in the same ink, on the same background boxes: the record of both
-// ways on the same sheet is the same, shape for shape, to the last bit of every coordinate.
+// alone at its cell as text puts it, in the same ink, on the same background boxes: the record of
+// both ways on the same sheet is the same, shape for shape, to the last bit of every coordinate.
+// Drawn alone, a character is set in the face chosen for it, as the screen sets it: on the
+// typewriter face's baseline, over a box of the typewriter face's height.
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include "Fensterhilfen.h"
 #include "Malprotokoll.h"
 #include "ausgabe/Druckseite.h"
-#include "bench/Alte_Druckweise.h"
+#include "ausgabe/logik/Druckgeometrie.h"
+#include "bedienteile/Farben.h"
+#include "bedienteile/Zeichenschrift.h"
+#include "model/Farbband.h"
 
 namespace {
 struct Seitenfall {
@@ -45,12 +51,64 @@ void Seite_fuellen(Zustand& z, int seite, int schritt) {
     }
 }
 
-std::vector<Malstueck> Aufzeichnen(const Zustand& z, const Druckflaeche& f, bool alt) {
+// Each character of the page drawn alone as a text at its point on the baseline, in the face
+// chosen for it (named by the family Qt reports for it), its box filled under it; the
+// overstrikes after all of them, without boxes. Qt places a text at its point in 64ths of a pixel,
+// cut toward zero, and so are the boxes.
+void Zeichenweise_malen(const Zustand& z, int seite, QPainter& maler, const Druckflaeche& f) {
+    const Druckgeometrie g =
+        Druckgeometrie_berechnen(z, f.Breite_mm, f.Hoehe_mm, f.Offset_X, f.Offset_Y);
+    const double pixel = f.Aufloesung / 254.0;
+    const int schriftpixel = static_cast<int>(g.Schrifthoehe * pixel);
+    auto gesetzt = [](double v) { return std::trunc(v * 64) / 64; };
+    std::uint32_t tinte = 0;
+    auto zeichen = [&](int x, int y, char16_t k, std::uint8_t attribut, bool kasten) {
+        tinte = Farbbandtinte(attribut, tinte);
+        const Zeichenglyphe glyphe = Zeichenglyphe_waehlen(z.Schriftart, attribut, k);
+        if (glyphe.schnitt < 0) return;
+        QFont schrift(Zeichenschnitt(glyphe.schnitt, schriftpixel).familyName());
+        schrift.setPixelSize(schriftpixel);
+        schrift.setBold((attribut & Attribut::Fett) != 0);
+        schrift.setItalic((attribut & Attribut::Kursiv) != 0);
+        schrift.setKerning(false);
+        schrift.setStyleStrategy(QFont::NoFontMerging);
+        const QFontMetricsF typen(Zellenschrift(z.Schriftart, schriftpixel, attribut));
+        const QString text(QChar(k == u'\t' || k == u'\r' ? u' ' : k));
+        const QPointF ecke(gesetzt(x * pixel), gesetzt(-y * pixel));
+        if (kasten) {
+            const bool markiert = (attribut & Attribut::Markiert) != 0;
+            maler.fillRect(
+                QRectF(ecke.x(), ecke.y(), QFontMetricsF(schrift).horizontalAdvance(text),
+                       typen.ascent() + typen.descent()),
+                Bildschirmfarbe(markiert ? z.Markierungsfarbe : z.Papierfarbe));
+        }
+        maler.setFont(schrift);
+        maler.setPen(Bildschirmfarbe(tinte));
+        maler.drawText(ecke + QPointF(0, typen.ascent()), text);
+    };
+    const int erste = z.Zeile_im_Feld(seite, 0);
+    for (int zeile = 0; zeile <= z.Zeilen_max && zeile < Positionen_max; ++zeile) {
+        for (int c = 0; c <= z.Spalten_max && c < Positionen_max; ++c) {
+            const TBuchstabe& b = z.BuchstabenFeld(erste + zeile, c);
+            if (!b.frei()) zeichen(g.Spalten_X[c], g.Zeilen_Y[zeile], b.Zeichen, b.attribut, true);
+        }
+    }
+    for (std::size_t i = 1; i < z.XFeld.size(); ++i) {
+        const XBuchstabe& x = z.XFeld[i];
+        if (x.frei() || x.seite != seite || x.spalte < 0 || x.spalte > z.Spalten_max ||
+            x.Zeile < 0 || x.Zeile > z.Zeilen_max) {
+            continue;
+        }
+        zeichen(g.Spalten_X[x.spalte], g.Zeilen_Y[x.Zeile], x.Zeichen, x.attribut, false);
+    }
+}
+
+std::vector<Malstueck> Aufzeichnen(const Zustand& z, const Druckflaeche& f, bool zeichenweise) {
     Protokollblatt blatt;
     {
         QPainter maler(&blatt);
-        if (alt) {
-            Seite_malen_wie_frueher(z, 2, maler, f);
+        if (zeichenweise) {
+            Zeichenweise_malen(z, 2, maler, f);
         } else {
             Seitenmaler(z, maler, f).Seite_malen(2);
         }
@@ -66,6 +124,35 @@ QString Beschreibung(const Malstueck& s) {
                     .arg(s.punkte[i].y(), 0, 'g', 17);
     }
     return text;
+}
+
+// The page printed both ways gives the same record; `was` names the case.
+void Beide_Wege_vergleichen(const Zustand& z, const Druckflaeche& f, const QString& was) {
+    const std::vector<Malstueck> einzeln = Aufzeichnen(z, f, true);
+    const std::vector<Malstueck> laeufe = Aufzeichnen(z, f, false);
+    QVERIFY2(einzeln.size() > 1000, qPrintable(was));
+    const auto [a, n] =
+        std::mismatch(einzeln.begin(), einzeln.end(), laeufe.begin(), laeufe.end(),
+                      [](const Malstueck& x, const Malstueck& y) { return x.gleich(y); });
+    QVERIFY2(a == einzeln.end() && n == laeufe.end(),
+             qPrintable(QStringLiteral("%1 (%2 und %3 Stücke): einzeln %4, in Läufen %5")
+                            .arg(was)
+                            .arg(einzeln.size())
+                            .arg(laeufe.size())
+                            .arg(a == einzeln.end() ? QString() : Beschreibung(*a),
+                                 n == laeufe.end() ? QString() : Beschreibung(*n))));
+}
+
+// A page of `spalten` x `zeilen` cells in the face `schrift` (index into the font table), with
+// page 2 as the one printed.
+void Seite_anlegen(Zustand& z, int spalten_max, int zeilen_max, std::uint8_t schrift) {
+    Standardseite_einrichten(z);
+    z.Spalten_max = spalten_max;
+    z.Zeilen_max = zeilen_max;
+    z.Schriftart = Schriftart_von(schrift);
+    z.Seitenanzahl = 2;
+    BuchstabenFeld_neu(z);
+    z.BuchstabenFeld.neu(2 * (z.Zeilen_max + 1), z.Spalten_max + 1);
 }
 }  // namespace
 
@@ -83,29 +170,40 @@ class DruckseiteTest : public QObject {
         };
         for (const Seitenfall& fall : faelle) {
             Zustand z;
-            Standardseite_einrichten(z);
-            z.Spalten_max = fall.spalten_max;
-            z.Zeilen_max = fall.zeilen_max;
+            Seite_anlegen(z, fall.spalten_max, fall.zeilen_max, fall.schrift);
             z.Rand_links = fall.rand_links;
             z.Papierfarbe = fall.papier;
-            z.Schriftart = Schriftart_von(fall.schrift);
-            z.Seitenanzahl = 2;
-            BuchstabenFeld_neu(z);
-            z.BuchstabenFeld.neu(2 * (z.Zeilen_max + 1), z.Spalten_max + 1);
             Seite_fuellen(z, 2, fall.zeilenschritt);
-            const std::vector<Malstueck> alt = Aufzeichnen(z, fall.flaeche, true);
-            const std::vector<Malstueck> neu = Aufzeichnen(z, fall.flaeche, false);
-            QVERIFY2(alt.size() > 1000, fall.name);
-            const auto [a, n] =
-                std::mismatch(alt.begin(), alt.end(), neu.begin(), neu.end(),
-                              [](const Malstueck& x, const Malstueck& y) { return x.gleich(y); });
-            QVERIFY2(a == alt.end() && n == neu.end(),
-                     qPrintable(QStringLiteral("%1 (%2 und %3 Stücke): früher %4, jetzt %5")
-                                    .arg(fall.name)
-                                    .arg(alt.size())
-                                    .arg(neu.size())
-                                    .arg(a == alt.end() ? QString() : Beschreibung(*a),
-                                         n == neu.end() ? QString() : Beschreibung(*n))));
+            Beide_Wege_vergleichen(z, fall.flaeche, QString::fromUtf8(fall.name));
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    // Every UTF-16 code unit lands on paper as the glyph that the face chosen for it draws for it
+    // alone, in every face of the font table (each in two styles, all four among them): a page
+    // of 4 096 code units at a time, overstruck by the next 4 096 in another style.
+    void jedeCodeeinheitWieEinzelnGesetzt() {
+        const std::uint8_t stile[] = {0, Attribut::Fett | Attribut::Markiert, Attribut::Kursiv | 2,
+                                      Attribut::Fett | Attribut::Kursiv | 4};
+        for (std::uint8_t schrift = 0; schrift < Schriftarten_Anzahl; ++schrift) {
+            Zustand z;
+            Seite_anlegen(z, 63, 63, schrift);
+            z.XFeld.assign(4097, XBuchstabe{});
+            const std::size_t stil = schrift % 4;
+            for (int anfang = 0; anfang < 0x10000; anfang += 0x2000) {
+                for (int i = 0; i < 0x1000; ++i) {
+                    z.BuchstabenFeld(z.Zeile_im_Feld(2, i / 64), i % 64) = {
+                        static_cast<char16_t>(anfang + i), stile[stil]};
+                    z.XFeld[static_cast<std::size_t>(i + 1)] = {
+                        static_cast<char16_t>(anfang + 0x1000 + i), stile[(stil + 1) % 4], i % 64,
+                        i / 64, 2};
+                }
+                Beide_Wege_vergleichen(z, {200, 287, 118, 118, 300},
+                                       QStringLiteral("%1 ab U+%2")
+                                           .arg(Schriftart_von(schrift))
+                                           .arg(anfang, 4, 16, QChar(u'0')));
+                if (QTest::currentTestFailed()) return;
+            }
         }
     }
 };
