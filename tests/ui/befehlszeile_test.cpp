@@ -465,7 +465,8 @@ class BefehlszeileTest : public QObject {
                     // Held: until it stands, or ended before the signal reached it.
                     ::kill(pid, SIGSTOP);
                     siginfo_t info{};
-                    ::waitid(P_PID, static_cast<id_t>(pid), &info, WSTOPPED | WEXITED | WNOWAIT);
+                    ::waitid(P_PID, static_cast<id_t>(pid), &info,
+                             WSTOPPED | WEXITED | WNOWAIT | __WALL);
                     const QFileInfo stand(zwischen);
                     mittendrin =
                         info.si_code == CLD_STOPPED && stand.exists() && stand.size() < ganz / 2;
