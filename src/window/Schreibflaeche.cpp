@@ -110,16 +110,21 @@ void Schreibflaeche::Zugang_melden() {
     const bool erstmals = !gemeldet_;
     const Gemeldet vorher = erstmals ? jetzt : *gemeldet_;
     gemeldet_ = jetzt;
-    // The changed part lies between the longest common start and the longest common end.
+    // The changed part lies between the longest common start and the longest common end. The
+    // text reported last, still kept (the page has not changed since), has none.
     const QString& alt = vorher.text;
     const QString& text = jetzt.text;
     const qsizetype kuerzer = std::min(alt.size(), text.size());
     qsizetype vorn = 0;
-    while (vorn < kuerzer && alt[vorn] == text[vorn]) ++vorn;
     qsizetype hinten = 0;
-    while (hinten < kuerzer - vorn &&
-           alt[alt.size() - 1 - hinten] == text[text.size() - 1 - hinten])
-        ++hinten;
+    if (text.isSharedWith(alt)) {
+        vorn = kuerzer;
+    } else {
+        while (vorn < kuerzer && alt[vorn] == text[vorn]) ++vorn;
+        while (hinten < kuerzer - vorn &&
+               alt[alt.size() - 1 - hinten] == text[text.size() - 1 - hinten])
+            ++hinten;
+    }
     const QString entfernt = alt.mid(vorn, alt.size() - vorn - hinten);
     const QString eingefuegt = text.mid(vorn, text.size() - vorn - hinten);
     const int stelle = static_cast<int>(vorn);

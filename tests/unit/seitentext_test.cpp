@@ -149,8 +149,8 @@ TEST(Seitentext, TeileWerdenInDenTextGenommen) {
     }
 }
 
-// Whether a kept text is still the page's: every change of a character of the page, of the page
-// shown or of the page's shape says no; what changes no character of the page says yes.
+// Whether a kept text is still the page's: every change of a cell of the page, of the page shown
+// or of the page's shape says no; what changes no cell of the page says yes.
 TEST(Seitentext, GiltBisSichDieSeiteAendert) {
     using Aenderung = std::function<void(Zustand&)>;
     const int oben = Zweite_Seite().Zeile_im_Feld(2, 0);
@@ -173,7 +173,7 @@ TEST(Seitentext, GiltBisSichDieSeiteAendert) {
          [oben](Zustand& z) {
              z.BuchstabenFeld(oben, 1).attribut = blau | Attribut::Kursiv | Attribut::Markiert;
          },
-         true},
+         false},
         {"ein Überschlag",
          [](Zustand& z) {
              z.XFeld.push_back(XBuchstabe{u'/', 0, 1, 0, 2});

@@ -1,6 +1,7 @@
 #include "Seitentext.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "model/Farbband.h"
 #include "model/Zustand.h"
@@ -48,24 +49,18 @@ Seitentext::Seitentext(const Zustand& z) {
     }
     text_.truncate(laenge);
     if (anfaenge_.empty()) anfaenge_.push_back(0);
+    // The page's rows are one block of the grid.
+    if (zeilen_ > 0 && spalten_ > 0) {
+        const TBuchstabe* seite = z.BuchstabenFeld.Zeile(erste_);
+        zellen_.assign(seite, seite + static_cast<std::ptrdiff_t>(zeilen_) * spalten_);
+    }
 }
 
 bool Seitentext::Gilt_fuer(const Zustand& z) const {
     const Seitenlage l = Lage(z);
     if (l.erste != erste_ || l.zeilen != zeilen_ || l.spalten != spalten_) return false;
-    const char16_t* text = reinterpret_cast<const char16_t*>(text_.constData());
-    for (int zeile = 0; zeile < zeilen_; ++zeile) {
-        const TBuchstabe* zellen = z.BuchstabenFeld.Zeile(erste_ + zeile);
-        const int anfang = anfaenge_[static_cast<std::size_t>(zeile)];
-        const int laenge = Zeilenende(zeile) - anfang;
-        // Differences are gathered over the whole row, which the compiler does several cells
-        // at a time, and looked at once per row.
-        unsigned abweichung = 0;
-        for (int c = 0; c < laenge; ++c) abweichung |= zellen[c].Zeichen ^ text[anfang + c];
-        for (int c = laenge; c < spalten_; ++c) abweichung |= zellen[c].Zeichen ^ u' ';
-        if (abweichung != 0) return false;
-    }
-    return true;
+    return zellen_.empty() || std::memcmp(z.BuchstabenFeld.Zeile(erste_), zellen_.data(),
+                                          zellen_.size() * sizeof(TBuchstabe)) == 0;
 }
 
 int Seitentext::Begrenzt(int stelle) const {

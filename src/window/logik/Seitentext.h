@@ -38,8 +38,9 @@ class Seitentext {
     explicit Seitentext(const Zustand& z);
 
     // Whether this is still the text of the current page of `z`: the same page of a grid of the
-    // same shape, every cell's character as it was read. Looks at each cell at most once and
-    // stops at the first difference; a change of ribbon, style or marking alone keeps the text.
+    // same shape, every cell as it was read. The page is compared with a copy of it as memory, so
+    // a check costs a fraction of building the text; a cell struck anew, even with what it held,
+    // or given another ribbon, style or marking, counts as a change.
     bool Gilt_fuer(const Zustand& z) const;
 
     const QString& Text() const { return text_; }
@@ -71,9 +72,10 @@ class Seitentext {
 
     QString text_;
     std::vector<int> anfaenge_;  // where each line of the page begins in the text
-    // What the text was read from: the page's first row in the grid, the rows read and the
-    // grid's shape.
-    int erste_ = 0, zeilen_ = 0, spalten_ = 0, feldzeilen_ = 0;
+    // What the text was read from: the page's first row in the grid, the rows read, the grid's
+    // width, and the cells of those rows as they were.
+    int erste_ = 0, zeilen_ = 0, spalten_ = 0;
+    std::vector<TBuchstabe> zellen_;
 };
 
 // The background a character stands on, as the screen shows it (0x00BBGGRR, no system colours).
