@@ -38,34 +38,10 @@ QString Handbuchzeile() {
     return handbuch.isEmpty() ? Meldung_Handbuch_fehlt() : QStringLiteral("Handbuch: ") + handbuch;
 }
 
-// The arguments as the system handed them over, byte for byte; empty when they cannot be read.
-QList<QByteArray> Rohe_Argumente() {
-    QFile datei(QStringLiteral("/proc/self/cmdline"));
-    if (!datei.open(QIODevice::ReadOnly)) return {};
-    QByteArray alle = datei.readAll();
-    if (alle.endsWith('\0')) alle.chop(1);
-    return alle.split('\0');
-}
-
-// Whether the bytes come back unchanged through the name Qt makes of them.
+// Whether the bytes come back unchanged through the name Qt makes of them: Qt reads names as
+// UTF-8 and puts U+FFFD for every byte that is none, so such a name would lead to another file.
 bool Ist_Utf8(const QByteArray& bytes) {
     return QFile::encodeName(QFile::decodeName(bytes)) == bytes;
-}
-
-// The bytes a name was given as when they are not the name's own: Qt reads the arguments as
-// UTF-8 and puts U+FFFD for every byte that is none, so such a name would lead to another file.
-// Nothing when the name stands for exactly what was given. A name that only some of the
-// arguments that read alike could have been is refused too.
-std::optional<QByteArray> Verfaelschte_Bytes(const QString& name) {
-    if (!name.contains(QChar::ReplacementCharacter)) return std::nullopt;
-    bool gefunden = false;
-    for (const QByteArray& roh : Rohe_Argumente()) {
-        if (QFile::decodeName(roh) != name) continue;
-        if (!Ist_Utf8(roh)) return roh;
-        gefunden = true;
-    }
-    if (gefunden) return std::nullopt;
-    return QFile::encodeName(name);
 }
 
 // The name for a message: the bytes that are no UTF-8 as "\xFF", the rest as it reads.
@@ -133,9 +109,9 @@ Dateifehler Text_ausgeben(const Zustand& z, const QString& ziel) {
 }
 }  // namespace
 
-std::optional<int> Befehlszeile_ausfuehren(const QStringList& argumente) {
+std::optional<int> Befehlszeile_ausfuehren(const QList<QByteArray>& argumente) {
     if (argumente.size() < 2) return std::nullopt;
-    const QString befehl = argumente[1];
+    const QString befehl = QFile::decodeName(argumente[1]);
     if (befehl == QStringLiteral("--help") || befehl == QStringLiteral("-h")) {
         std::fputs(Hilfe, stdout);
         std::printf("\n%s\n", Handbuchzeile().toUtf8().constData());
@@ -153,13 +129,11 @@ std::optional<int> Befehlszeile_ausfuehren(const QStringList& argumente) {
         std::fputs(Hilfe, stderr);
         return Fehler(QStringLiteral("%1 braucht eine Ausgabedatei und ein Dokument.").arg(befehl));
     }
-    const QString ziel = argumente[2];
-    const QString dokument = argumente[3];
     // Never another file than the one named.
-    if (const auto roh = Verfaelschte_Bytes(ziel))
-        return Fehler(Fehler_Erstellen(Lesbar(*roh), Kein_Utf8()));
-    if (const auto roh = Verfaelschte_Bytes(dokument))
-        return Fehler(Fehler_Oeffnen(Lesbar(*roh), Kein_Utf8()));
+    if (!Ist_Utf8(argumente[2])) return Fehler(Fehler_Erstellen(Lesbar(argumente[2]), Kein_Utf8()));
+    if (!Ist_Utf8(argumente[3])) return Fehler(Fehler_Oeffnen(Lesbar(argumente[3]), Kein_Utf8()));
+    const QString ziel = QFile::decodeName(argumente[2]);
+    const QString dokument = QFile::decodeName(argumente[3]);
     // Links and other spellings of the same file count too.
     if (Dieselbe_Datei(ziel, dokument))
         return Fehler(Fehler_Erstellen(ziel, Grund_Dokument_selbst()));

@@ -13,9 +13,11 @@
 // whole; a signal to end (SIGTERM, SIGINT, SIGHUP) stops them after the page being written, and
 // nothing is left behind.
 
-#include <QStringList>
+#include <QByteArray>
+#include <QList>
 #include <optional>
 
-// The exit status when the arguments ask for work without a window, after doing it; nothing when
-// the program is to start as usual. Messages go to the standard output and error.
-std::optional<int> Befehlszeile_ausfuehren(const QStringList& argumente);
+// The exit status when the arguments (byte for byte as the system handed them over, the program's
+// name first) ask for work without a window, after doing it; nothing when the program is to start
+// as usual. Messages go to the standard output and error.
+std::optional<int> Befehlszeile_ausfuehren(const QList<QByteArray>& argumente);

@@ -31,7 +31,10 @@ extern "C" __attribute__((visibility("default"))) int Tastrolix_ausfuehren(int a
     QApplication::setApplicationName(QStringLiteral("PC-Tastrolix"));
     Anwendung_einrichten(app);
     // Printing to PDF or exporting text from the command line needs no window.
-    if (const std::optional<int> status = Befehlszeile_ausfuehren(QApplication::arguments())) {
+    // The arguments as bytes: a file name that is not UTF-8 must not turn into another one.
+    QList<QByteArray> argumente;
+    for (int i = 0; i < argc; ++i) argumente << QByteArray(argv[i]);
+    if (const std::optional<int> status = Befehlszeile_ausfuehren(argumente)) {
         return *status;
     }
 
