@@ -75,6 +75,12 @@ def dokument_laden():
 
 def grosse_bereiche_fragen(blatt):
     text = blatt.queryText()
+    # The window away from the screen's corner, so that screen and window coordinates differ.
+    vorher = text.getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
+    xdotool("search", "--sync", "--onlyvisible", "--name", "Volle Seite", "windowmove", "--sync",
+            "120", "90")
+    if not warten(lambda: text.getCharacterExtents(0, pyatspi.DESKTOP_COORDS) != vorher):
+        fehler.append("das Fenster lässt sich nicht verschieben")
     erstes = text.getCharacterExtents(0, pyatspi.DESKTOP_COORDS)
     letztes = text.getCharacterExtents(text.characterCount - 1, pyatspi.DESKTOP_COORDS)
     # The page as a screen reader measures it: from the first cell to the last.
@@ -85,6 +91,14 @@ def grosse_bereiche_fragen(blatt):
     if umriss is not None and tuple(umriss) != seite:
         fehler.append(f"der Bereich 0 bis 2147483647 misst {tuple(umriss)}, "
                       f"die Seite {seite}")
+    # In the window's coordinates as the program's own answers give them.
+    im_fenster = frage("GetRangeExtents(0, 2147483647) im Fenster",
+                       lambda: text.getRangeExtents(0, GROESSTE_STELLE, pyatspi.WINDOW_COORDS))
+    erstes_im_fenster = text.getCharacterExtents(0, pyatspi.WINDOW_COORDS)
+    if im_fenster is not None and tuple(im_fenster) != (
+            erstes_im_fenster[0], erstes_im_fenster[1], seite[2], seite[3]):
+        fehler.append(f"im Fenster misst der Bereich {tuple(im_fenster)}, das erste Zeichen "
+                      f"steht bei {tuple(erstes_im_fenster)}")
     inhalt = frage("GetText(0, 2147483647)", lambda: text.getText(0, GROESSTE_STELLE))
     if inhalt is not None:
         zeilen = inhalt.split("\n")
