@@ -47,6 +47,10 @@ void Blattmaler::Fuellen(const Flaeche& f, const QRect& rechteck, const QRect& a
     }
 }
 
+std::size_t Blattmaler::Stilnummer(std::uint8_t attribut) {
+    return ((attribut & Attribut::Fett) ? 1u : 0u) | ((attribut & Attribut::Kursiv) ? 2u : 0u);
+}
+
 QFont Blattmaler::Schrift(std::uint8_t attribut) const {
     return Zellenschrift(familie_, pixelgroesse_, attribut);
 }
@@ -77,6 +81,7 @@ void Blattmaler::Kontext_setzen(const Zustand& z, qreal dpr) {
         const QFontMetrics fm(Schrift(stil));
         breite = std::max(breite, fm.maxWidth());
         hoehe = std::max(hoehe, fm.height());
+        stilmasse_[Stilnummer(stil)] = {fm.ascent(), fm.height()};
     }
     // Some fonts report metrics many times their size (seen: a line height of 32 em); no glyph
     // of a typewriter page needs more than four times the size, and the tiles stay small.
@@ -90,7 +95,7 @@ void Blattmaler::Kontext_setzen(const Zustand& z, qreal dpr) {
 
 Blattmaler::Kachel Blattmaler::Kachel_rendern(char16_t zeichen, std::uint8_t attribut,
                                               bool durchsichtig) const {
-    const QFontMetrics fm(Schrift(attribut));
+    const Stilmasse& masse = stilmasse_[Stilnummer(attribut)];
     // The character as every path sets it, in the face chosen for it once.
     const Zeichensatz satz =
         Zeichen_setzen(Zeichenglyphe_waehlen(familie_, attribut, zeichen), pixelgroesse_);
@@ -104,7 +109,7 @@ Blattmaler::Kachel Blattmaler::Kachel_rendern(char16_t zeichen, std::uint8_t att
             // Some code units advance by nothing or backwards (marks, controls), some by far
             // more than a cell: the opaque part stays inside the tile.
             k.kern_breite = std::clamp(qRound(satz.vorschub), 0, wirk_breite_ - rand_);
-            k.kern_hoehe = std::clamp(fm.height(), 0, wirk_hoehe_ - rand_);
+            k.kern_hoehe = std::clamp(masse.hoehe, 0, wirk_hoehe_ - rand_);
             const Farbe grund = (attribut & Attribut::Markiert) ? markierung_ : papier_;
             p.fillRect(QRect(rand_, rand_, k.kern_breite, k.kern_hoehe), Bildschirmfarbe(grund));
         }
@@ -115,7 +120,7 @@ Blattmaler::Kachel Blattmaler::Kachel_rendern(char16_t zeichen, std::uint8_t att
             lauf.setRawData(satz.glyphen.data(), satz.orte.data(),
                             static_cast<int>(satz.glyphen.size()));
             p.setPen(Farbbandfarbe(attribut));
-            p.drawGlyphRun(QPointF(rand_, rand_ + fm.ascent()), lauf);
+            p.drawGlyphRun(QPointF(rand_, rand_ + masse.oberlaenge), lauf);
         }
     }
     const QRect kern(rand_, rand_, k.kern_breite, k.kern_hoehe);

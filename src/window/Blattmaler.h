@@ -131,6 +131,14 @@ class Blattmaler {
     qreal dpr_ = 0;
     Farbe papier_ = 0;
     Farbe markierung_ = 0;
+    // The typewriter face's ascent and line height in each style (plain, bold, italic, both),
+    // measured once for all tiles.
+    struct Stilmasse {
+        int oberlaenge = 0;
+        int hoehe = 0;
+    };
+    static std::size_t Stilnummer(std::uint8_t attribut);
+    std::array<Stilmasse, 4> stilmasse_{};
     // Tile origin inside its square of influence, and that square's size.
     int rand_ = 0;
     int wirk_breite_ = 0;

@@ -62,6 +62,13 @@ void Zeichenweise_malen(const Zustand& z, int seite, QPainter& maler, const Druc
     const int schriftpixel = static_cast<int>(g.Schrifthoehe * pixel);
     auto gesetzt = [](double v) { return std::trunc(v * 64) / 64; };
     std::uint32_t tinte = 0;
+    // The typewriter face's metrics by style: bold and italic are the attribute's bits 3 and 4.
+    const QFontMetricsF typenmasse[] = {
+        QFontMetricsF(Zellenschrift(z.Schriftart, schriftpixel, 0)),
+        QFontMetricsF(Zellenschrift(z.Schriftart, schriftpixel, Attribut::Fett)),
+        QFontMetricsF(Zellenschrift(z.Schriftart, schriftpixel, Attribut::Kursiv)),
+        QFontMetricsF(
+            Zellenschrift(z.Schriftart, schriftpixel, Attribut::Fett | Attribut::Kursiv))};
     auto zeichen = [&](int x, int y, char16_t k, std::uint8_t attribut, bool kasten) {
         tinte = Farbbandtinte(attribut, tinte);
         const Zeichenglyphe glyphe = Zeichenglyphe_waehlen(z.Schriftart, attribut, k);
@@ -72,7 +79,7 @@ void Zeichenweise_malen(const Zustand& z, int seite, QPainter& maler, const Druc
         schrift.setItalic((attribut & Attribut::Kursiv) != 0);
         schrift.setKerning(false);
         schrift.setStyleStrategy(QFont::NoFontMerging);
-        const QFontMetricsF typen(Zellenschrift(z.Schriftart, schriftpixel, attribut));
+        const QFontMetricsF& typen = typenmasse[(attribut >> 3) & 3];
         const QString text(QChar(k == u'\t' || k == u'\r' ? u' ' : k));
         const QPointF ecke(gesetzt(x * pixel), gesetzt(-y * pixel));
         if (kasten) {
