@@ -155,8 +155,11 @@ QRect Blattzugang::characterRect(int stelle) const {
     const Zustand& z = blatt()->Dokument();
     const Blattgeometrie& g = z.Geometrie;
     const Textstelle zelle = Text().Zelle(stelle);
-    const int spalte = std::clamp(zelle.spalte, 0, Positionen_max - 1);
-    const int zeile = std::clamp(zelle.zeile, 0, Positionen_max - 1);
+    // The end of a full line (its line break, or the text's end) stands on its last cell: the
+    // sheet has no column beyond.
+    const int spalte =
+        std::clamp(zelle.spalte, 0, std::clamp(z.Spalten_max, 0, Positionen_max - 1));
+    const int zeile = std::clamp(zelle.zeile, 0, std::clamp(z.Zeilen_max, 0, Positionen_max - 1));
     const QRect auf_dem_blatt(g.Spalten_X[static_cast<std::size_t>(spalte)],
                               g.Zeilen_Y[static_cast<std::size_t>(zeile)],
                               std::max(1, static_cast<int>(g.Spaltenbreite_px)),
@@ -167,8 +170,9 @@ QRect Blattzugang::characterRect(int stelle) const {
 int Blattzugang::offsetAtPoint(const QPoint& punkt) const {
     const Zustand& z = blatt()->Dokument();
     const Blattgeometrie& g = z.Geometrie;
+    // Compared on the screen first: a point far off is never moved by the sheet's place.
+    if (!QRect(blatt()->mapToGlobal(QPoint(0, 0)), blatt()->size()).contains(punkt)) return -1;
     const QPoint p = blatt()->mapFromGlobal(punkt);
-    if (!blatt()->rect().contains(p)) return -1;
     // The last column and line that begin at or left of and above the point.
     auto letzte = [](const auto& anfaenge, int hoechste, int wert) {
         int i = 0;

@@ -265,6 +265,21 @@ class ZugangTest : public QObject {
         QCOMPARE(t->offsetAtPoint(QPoint(klein, klein)), -1);
     }
 
+    // The break after a full line stands on the line's last cell, not beside the paper: the
+    // extents of the line with its break are those of its characters.
+    void bereichUmEineVolleZeile() {
+        Fensterprobe p;
+        for (int spalte = 0; spalte <= p.z.Spalten_max; ++spalte) {
+            p.z.BuchstabenFeld(2, spalte).Zeichen = u'x';
+        }
+        QAccessibleTextInterface* t = Zugang(p.finde<QWidget>("Schreibflaeche"))->textInterface();
+        const int ende = 2 + p.z.Spalten_max + 1;  // two empty lines, then the full one
+        QCOMPARE(t->text(ende - 1, ende + 1), QStringLiteral("x\n"));
+        QCOMPARE(t->characterRect(ende), t->characterRect(ende - 1));
+        QCOMPARE(Bereichsumriss(*t, 2, ende + 1),
+                 t->characterRect(2).united(t->characterRect(ende - 1)));
+    }
+
     // The sheet keeps the page's text between questions, and reads the page anew once it
     // changed: after a stroke, after a change no command reports, after a question to a range.
     void blattLiestNachJederAenderungDieSeiteVonJetzt() {
