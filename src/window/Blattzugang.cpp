@@ -73,6 +73,15 @@ const Seitentext& Blattzugang::Text() const {
     return *text_;
 }
 
+QPoint Blattzugang::Ursprung() const {
+    const std::uint64_t anfrage = Textanfrage::Laufende();
+    if (anfrage == 0 || anfrage != ursprung_in_) {
+        ursprung_ = blatt()->mapToGlobal(QPoint(0, 0));
+        ursprung_in_ = anfrage;
+    }
+    return ursprung_;
+}
+
 Schreibflaeche* Blattzugang::blatt() const {
     return static_cast<Schreibflaeche*>(widget());
 }
@@ -164,14 +173,14 @@ QRect Blattzugang::characterRect(int stelle) const {
                               g.Zeilen_Y[static_cast<std::size_t>(zeile)],
                               std::max(1, static_cast<int>(g.Spaltenbreite_px)),
                               std::max(1, static_cast<int>(g.Zeilenhoehe_px)));
-    return auf_dem_blatt.translated(blatt()->mapToGlobal(QPoint(0, 0)));
+    return auf_dem_blatt.translated(Ursprung());
 }
 
 int Blattzugang::offsetAtPoint(const QPoint& punkt) const {
     const Zustand& z = blatt()->Dokument();
     const Blattgeometrie& g = z.Geometrie;
     // Compared on the screen first: a point far off is never moved by the sheet's place.
-    if (!QRect(blatt()->mapToGlobal(QPoint(0, 0)), blatt()->size()).contains(punkt)) return -1;
+    if (!QRect(Ursprung(), blatt()->size()).contains(punkt)) return -1;
     const QPoint p = blatt()->mapFromGlobal(punkt);
     // The last column and line that begin at or left of and above the point.
     auto letzte = [](const auto& anfaenge, int hoechste, int wert) {

@@ -56,7 +56,12 @@ class Blattzugang : public QAccessibleWidget, public QAccessibleTextInterface {
   private:
     Schreibflaeche* blatt() const;
 
+    // Where the sheet stands on the screen; within one request it does not move.
+    QPoint Ursprung() const;
+
     mutable std::optional<Seitentext> text_;
     // The request in which the kept text was last found to be the page's; 0 for none.
     mutable std::uint64_t geprueft_in_ = 0;
+    mutable QPoint ursprung_;
+    mutable std::uint64_t ursprung_in_ = 0;  // the request in which ursprung_ was taken
 };
