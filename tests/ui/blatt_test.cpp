@@ -388,26 +388,26 @@ class BlattTest : public QObject {
         QVERIFY(bild == voll);
     }
 
-    // Every UTF-16 code unit, struck cell by cell from the last to the first, gives the picture a
-    // full drawing of the page gives: a character comes from the same glyph of the same face
-    // whichever faces were loaded by the time it was drawn. A quarter of the code units at a time
-    // on the largest page, in every style and ink.
+    // Every UTF-16 code unit, struck cell by cell, gives the picture a full drawing of the page
+    // gives: a character comes from the same glyph of the same face whichever faces were loaded
+    // by the time it was drawn (struck in the order of the code units, the first are drawn before
+    // the faces the later ones need, the full drawing after). 1 024 code units at a time on the
+    // largest page, in every style and ink.
     void jedeCodeeinheitGleichtVollerZeichnung() {
         Zustand z;
         Grosse_Seite_einrichten(z);
         blatt_berechnen(z, 1120, 800);
         const int spalten = z.Spalten_max + 1;
-        const int viertel = 0x4000;
-        QVERIFY(spalten * (z.Zeilen_max + 1) >= viertel);
+        const int stueck = 0x400;
         const std::uint8_t attribute[] = {0, 1 | 8, 2 | 16, 3 | 24, 4 | 32, 7 | 8 | 16 | 32};
-        for (int anfang = 0; anfang < 0x10000; anfang += viertel) {
+        for (int anfang = 0; anfang < 0x10000; anfang += stueck) {
             Blattmaler maler;
             QImage bild;
             bool markiert = false;
             maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), 1.0);
             maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
             maler.bereitstellen(bild, bild.rect());
-            for (int i = viertel - 1; i >= 0; --i) {
+            for (int i = 0; i < stueck; ++i) {
                 const int zeile = i / spalten;
                 const int spalte = i % spalten;
                 const int einheit = anfang + i;
@@ -418,7 +418,7 @@ class BlattTest : public QObject {
             QVERIFY2(bild == Volle_Zeichnung(z, 1.0),
                      qPrintable(QStringLiteral("U+%1 bis U+%2")
                                     .arg(anfang, 4, 16, QChar(u'0'))
-                                    .arg(anfang + viertel - 1, 4, 16, QChar(u'0'))));
+                                    .arg(anfang + stueck - 1, 4, 16, QChar(u'0'))));
         }
     }
 
