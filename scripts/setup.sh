@@ -6,10 +6,12 @@ set -euo pipefail
 pakete=(
   build-essential cmake ninja-build pkg-config clang-format
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  libfontconfig-dev
   qt6-svg-dev qt6-wayland weston
   libsdl2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-courier-prime fonts-gnutypewriter fonts-opendyslexic fonts-dejavu-core
+  fonts-droid-fallback fonts-noto-mono fonts-urw-base35 fonts-noto-core
   pulseaudio pulseaudio-utils libpulse-dev stress-ng
   xvfb xdotool imagemagick poppler-utils libxcb-damage0-dev
   dbus-x11 at-spi2-core python3-pyatspi
