@@ -16,6 +16,8 @@ pakete=(
   xvfb xdotool imagemagick poppler-utils libxcb-damage0-dev
   dbus-x11 at-spi2-core python3-pyatspi
   desktop-file-utils appstream
+  file lintian debootstrap
+  libcups2-dev libqt6printsupport6 cups printer-driver-cups-pdf
 )
 
 fehlend=()
