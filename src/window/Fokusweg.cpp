@@ -1,5 +1,6 @@
 #include "Fokusweg.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
@@ -8,6 +9,11 @@ namespace {
 bool Ist_Tab(const QKeyEvent* taste) {
     return (taste->key() == Qt::Key_Tab || taste->key() == Qt::Key_Backtab) &&
            !(taste->modifiers() & (Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool Ist_Eingabe(const QKeyEvent* taste) {
+    return (taste->key() == Qt::Key_Return || taste->key() == Qt::Key_Enter) &&
+           (taste->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
 
 bool Vorwaerts(const QKeyEvent* taste) {
@@ -39,6 +45,13 @@ bool Fokusweg::eventFilter(QObject* objekt, QEvent* ereignis) {
             if (!strg) return false;
             weiter_(Vorwaerts(taste));
         }
+        return true;
+    }
+    if (!am_Blatt && Ist_Eingabe(taste)) {
+        // Return presses the button, as Space does; on the sheet it stays the carriage return.
+        taste->accept();
+        auto* knopf = qobject_cast<QAbstractButton*>(fokus);
+        if (art == QEvent::KeyPress && knopf && !taste->isAutoRepeat()) knopf->click();
         return true;
     }
     if (art == QEvent::KeyPress && !am_Blatt && taste->key() == Qt::Key_Escape &&

@@ -3,7 +3,8 @@
 // sheet every key is the typewriter's, Tab and Shift+Tab included; Ctrl+Tab and Ctrl+Shift+Tab
 // lead from there to the tool buttons and on, as they lead out of every control that types Tab
 // itself. On a tool button, Tab and Shift+Tab go on from control to control instead of running
-// the typewriter's tab commands, and Escape brings the keyboard back to the sheet.
+// the typewriter's tab commands, Return presses the button as Space does (on the sheet it is the
+// carriage return), and Escape brings the keyboard back to the sheet.
 //
 // The window installs it as an application event filter after its key path (Tastenweg), so that
 // it sees these keys first.

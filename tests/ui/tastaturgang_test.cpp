@@ -1,8 +1,10 @@
 // Every window by keyboard alone: Tab walks through every enabled control of the window (of the
-// page shown, in a window with tabs) in reading order and comes back to where it started,
-// Shift+Tab walks the same way back, the keyboard never leaves the window nor stays put, and
-// Escape closes every dialog. On the typewriter's sheet Tab is the typewriter's own key: there
-// Ctrl+Tab and Ctrl+Shift+Tab lead on, and Escape on a tool button brings the keyboard back.
+// page shown, in a window with tabs) in reading order and comes back to where it started, a
+// frame of at least two pixels that stands out 3:1 from its surroundings shows each control as it
+// has the keyboard (at the device-pixel ratios 1 and 2), Shift+Tab walks the same way back, the
+// keyboard never leaves the window nor stays put, and Escape closes every dialog. On the
+// typewriter's sheet Tab is the typewriter's own key: there Ctrl+Tab and Ctrl+Shift+Tab lead on,
+// and Escape on a tool button brings the keyboard back.
 
 #include <QAbstractButton>
 #include <QAbstractSlider>
@@ -25,11 +27,13 @@
 #include <QTreeWidgetItemIterator>
 
 #include "Fensterhilfen.h"
+#include "Fokusmessung.h"
 #include "app/Programmfenster.h"
 #include "assistant/TVorlageneditor.h"
 #include "ausgabe/Druckanzeige.h"
 #include "ausgabe/TTextexportForm.h"
 #include "sound/TSoundeinstellungen.h"
+#include "storage/TSpeicherdialog_klein.h"
 #include "storage/TVorlagen_Dialog.h"
 #include "storage/TZwischenspeicher_Dialog.h"
 #include "storage/logik/Dokumentdatei.h"
@@ -156,6 +160,12 @@ QStringList Tastaturgang(QWidget* fenster) {
             return fehler;
         }
         rueckwaerts += !Weiter_im_Lesen(gang.last(), jetzt);
+        // Where the keyboard is, a frame shows it, at the ratios 1 and 2.
+        if (!Tippt_Tab(jetzt)) {
+            for (int verhaeltnis : {1, 2}) {
+                fehler << Fokusrahmen_Fehler(QApplication::focusWidget(), verhaeltnis);
+            }
+        }
         if (jetzt == start) break;
         if (gang.contains(jetzt)) {
             fehler << QStringLiteral("Tab goes round without coming back to ") + Name(start);
@@ -374,6 +384,96 @@ class TastaturgangTest : public QObject {
         QTest::keyClick(blatt, Qt::Key_A);
         QCOMPARE(p.z.BuchstabenFeld(0, 0).Zeichen, u'a');
         QCOMPARE(p.z.BuchstabenFeld(0, 0).attribut, Farbindex::blau);
+    }
+
+    // Return presses the push button that has the keyboard: in the assistant, which is no
+    // dialog, and in a dialog. In the typewriter window Return stays the carriage return on the
+    // sheet and presses a tool button reached by Ctrl+Tab.
+    void eingabeDruecktDenKnopfImFokus() {
+        Programm p;
+        auto* baum = p.Reiter(0)->findChild<QTreeWidget*>(QStringLiteral("Pfad_Liste"));
+        baum->setCurrentItem(baum->topLevelItem(0));
+        p.f->Assistent.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&p.f->Assistent));
+        auto* neu = p.f->Assistent.findChild<QPushButton*>(QStringLiteral("Dokument_neu"));
+        baum->setFocus(Qt::TabFocusReason);
+        for (int i = 0; i < 4 && QApplication::focusWidget() != neu; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), neu);
+        QTest::keyClick(neu, Qt::Key_Return);
+        QTRY_VERIFY(p.f->Tastrolix.isVisible());
+        QVERIFY(!p.f->Assistent.isVisible());
+
+        TTastrolix& t = p.f->Tastrolix;
+        Blatt_abwarten(t);
+        t.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        QWidget* blatt = t.findChild<QWidget*>(QStringLiteral("Hintergrund"));
+        QCOMPARE(QApplication::focusWidget(), blatt);
+        QTest::keyClick(blatt, Qt::Key_A);
+        QTest::keyClick(blatt, Qt::Key_Return);
+        QCOMPARE(p.z.akt_Zeile, 1);
+        QCOMPARE(p.z.akt_Spalte, 0);
+        QTest::keyClick(blatt, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        auto* blau = t.findChild<QToolButton*>(QStringLiteral("blau"));
+        QCOMPARE(QApplication::focusWidget(), blau);
+        QTest::keyClick(blau, Qt::Key_Return);
+        QVERIFY(blau->isChecked());
+        QCOMPARE(p.z.akt_Zeile, 1);  // no carriage return
+        QCOMPARE(QApplication::focusWidget(), blau);
+
+        // The small save dialog's name panel: Tab from the name to "ohne Speichern beenden".
+        t.SpeicherButtonClick();
+        TSpeicherdialog_klein& dialog = p.f->Speicherdialog_klein;
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        QCOMPARE(QApplication::focusWidget(), dialog.NameEdit);
+        for (int i = 0; i < 4 && QApplication::focusWidget() != dialog.bBeenden; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), dialog.bBeenden);
+        QTest::keyClick(dialog.bBeenden, Qt::Key_Return);
+        QTRY_VERIFY(p.f->Assistent.isVisible());
+        QVERIFY(!dialog.isVisible());
+        QVERIFY(!t.isVisible());
+        QVERIFY(p.z.Dateiname.isEmpty());  // left without saving
+    }
+
+    // F10 opens the typewriter window's menu bar at its first menu, from the sheet and from a
+    // tool button, and types nothing; the arrow keys lead on, and Escape goes back to the sheet.
+    void f10OeffnetDieMenueleiste() {
+        Programm p;
+        TTastrolix& t = p.Schreibmaschine();
+        t.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        QWidget* blatt = t.findChild<QWidget*>(QStringLiteral("Hintergrund"));
+        for (const bool vom_Knopf : {false, true}) {
+            if (vom_Knopf) QTest::keyClick(blatt, Qt::Key_Tab, Qt::ControlModifier);
+            QWidget* vorher = QApplication::focusWidget();
+            QTest::keyClick(vorher, Qt::Key_F10);
+            auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menue);
+            QCOMPARE(menue->title(), QStringLiteral("&Datei"));
+            QCOMPARE(t.menuBar()->activeAction(), t.menuBar()->actions().first());
+            QTest::keyClick(menue, Qt::Key_Right);
+            menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            QVERIFY(menue);
+            QCOMPARE(menue->title(), QStringLiteral("&Bearbeiten"));
+            QTest::keyClick(menue, Qt::Key_Escape);
+            QTRY_VERIFY(!QApplication::activePopupWidget());
+            if (QApplication::focusWidget() != vorher) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            }
+            QTRY_COMPARE(QApplication::focusWidget(), vorher);
+            if (vom_Knopf) QTest::keyClick(vorher, Qt::Key_Escape);
+        }
+        QCOMPARE(QApplication::focusWidget(), blatt);
+        QCOMPARE(p.z.BuchstabenFeld(0, 0).Zeichen, u' ');
+        QTest::keyClick(blatt, Qt::Key_A);
+        QCOMPARE(p.z.BuchstabenFeld(0, 0).Zeichen, u'a');
     }
 
     // Enter on a document of the assistant's tree opens it, and Enter in the restore dialog's
