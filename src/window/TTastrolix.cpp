@@ -21,6 +21,8 @@
 #include "ausgabe/Drucken.h"
 #include "ausgabe/TTextexportForm.h"
 #include "bedienteile/Bedienelemente.h"
+#include "bedienteile/Bedienung.h"
+#include "bedienteile/Fokusrahmen.h"
 #include "help/Hilfe.h"
 #include "model/Blattgeometrie.h"
 #include "model/Dokument.h"
@@ -50,6 +52,7 @@ constexpr int Groessenruhe_ms = 200;
 
 TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     : QMainWindow(parent), z_(z), ton_(ton), a_(Aktionen_anlegen(this)) {
+    Bedienung_einrichten();
     setObjectName(QStringLiteral("Tastrolix"));
     setWindowTitle(QStringLiteral("PC-Tastrolix"));
     setMinimumSize(900, 560);
@@ -81,6 +84,8 @@ TTastrolix::TTastrolix(Zustand& z, Soundausgabe& ton, QWidget* parent)
     Hintergrund->installEventFilter(this);
     // The background panel has the keyboard; the tool buttons take it only by Ctrl+Tab.
     Hintergrund->setFocusPolicy(Qt::StrongFocus);
+    // Where the keys go on the sheet, its carriage shows.
+    Ohne_Fokusrahmen(Hintergrund);
     Hintergrund->setAttribute(Qt::WA_InputMethodEnabled);
     setFocusProxy(Hintergrund);
     spalte->addWidget(Hintergrund, 1);
@@ -211,6 +216,11 @@ void TTastrolix::Befehle_verbinden() {
     auto* einfg = new QShortcut(QKeySequence(Qt::Key_Insert), this);
     connect(einfg, &QShortcut::activated, Bedienbereich_->Knoepfe().Modus_Einfuegen_Button,
             &QToolButton::click);
+    // F10 opens the menu bar at its first menu, as on every desktop; the arrow keys lead on.
+    auto* menues = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(menues, &QShortcut::activated, this, [this] {
+        if (QAction* erstes = menuBar()->actions().value(0)) menuBar()->setActiveAction(erstes);
+    });
 
     connect(Schreibflaeche_, &Schreibflaeche::Maus_gedrueckt, this, [this](QMouseEvent* e) {
         SchreibflaecheMouseDown(z_, *this, e->position().toPoint().x(),
@@ -581,6 +591,8 @@ void TTastrolix::Speicherdialog_setzen(TSpeicherdialog_klein* dialog) {
     connect(dialog, &TSpeicherdialog_klein::Gespeichert, this, [this] {
         Zwischenspeichertimer_starten();
         Bedienbereich_->Knoepfe().ZS_Laden_Button->setEnabled(true);
+        // The saved document names its window, as after every other save.
+        setWindowTitle(Titel_nach_Speichern(z_));
     });
     // Leaving the document hides the window; whoever owns the assistant shows it again.
     connect(dialog, &TSpeicherdialog_klein::Dokument_verlassen, this, &QWidget::hide);

@@ -1,6 +1,7 @@
 // The whole way of a new user: the program opens on the assistant, a new document is typed,
-// saved under a dated name through the small dialog, left through the question, and the program
-// is closed; the next start finds the document and the last page of the assistant.
+// saved under a dated name through the small dialog (the window's title then names it), left
+// through the question, and the program is closed; the next start finds the document and the
+// last page of the assistant.
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,9 +79,13 @@ class AblaufTest : public QObject {
             TSpeicherdialog_klein& dialog = p.f->Speicherdialog_klein;
             QTRY_VERIFY(dialog.isVisible());
             QVERIFY(dialog.Panel_Eingabe->isVisible());
+            // The document has no name yet while the dialog asks for one.
+            QCOMPARE(p.f->Tastrolix.windowTitle(), QStringLiteral("PC-Tastrolix - Neu"));
             QTest::keyClicks(dialog.NameEdit, QStringLiteral("Brief"));
             QTest::keyClick(dialog.NameEdit, Qt::Key_Return);
             QTRY_VERIFY(!dialog.isVisible());
+            // Saved through the dialog, the window names the document, as after any save.
+            QCOMPARE(p.f->Tastrolix.windowTitle(), QStringLiteral("PC-Tastrolix - Brief"));
 
             const QStringList dateien = QDir(dokumente + QStringLiteral("/Meine Dokumente"))
                                             .entryList({QStringLiteral("*.qxt")}, QDir::Files);
