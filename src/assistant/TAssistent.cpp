@@ -21,6 +21,7 @@
 #include "assistant/TVorlageneditor.h"
 #include "assistant/TVorlagenseite.h"
 #include "bedienteile/Bedienelemente.h"
+#include "bedienteile/Bedienung.h"
 #include "model/Zeilenumbruch.h"
 #include "model/Zustand.h"
 #include "storage/logik/Speicherstart.h"
@@ -49,6 +50,8 @@ TAssistent::TAssistent(Zustand& z, Soundausgabe& ton, const Ordnerquellen& quell
                           Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint),
       z_(z),
       ton_(ton) {
+    // The first window of a run: what all windows share in how they are worked comes first.
+    Bedienung_einrichten();
     Meldungsbox = [this](QMessageBox::Icon art, const QString& text,
                          QMessageBox::StandardButtons knoepfe) {
         // A text stored with LF CR shows one line break, not a break and an empty line.
@@ -153,7 +156,7 @@ void TAssistent::Seite_mit_Leiste(QWidget* seite, QWidget* inhalt, const char* k
     leiste->setFrameShadow(QFrame::Raised);
     auto* zeile = new QHBoxLayout(leiste);
     zeile->setContentsMargins(6, 6, 6, 6);
-    auto* beenden = Knopf(knopfname, QStringLiteral("Programm beenden"), QString(), leiste);
+    auto* beenden = Knopf(knopfname, QStringLiteral("Programm &beenden"), QString(), leiste);
     connect(beenden, &QPushButton::clicked, this, &TAssistent::btAbbrechenClick);
     zeile->addWidget(beenden);
     zeile->addStretch(1);

@@ -56,23 +56,23 @@ TDokumentseite::TDokumentseite(Zustand& z, Assistentrahmen& rahmen, QWidget* par
     knoepfe->addWidget(Beschriftung(QStringLiteral("Vorlage"), Vorlagen_Box2_, this));
     knoepfe->addWidget(Vorlagen_Box2_);
     knoepfe->addSpacing(6);
-    Dokument_neu_ = Knopf("Dokument_neu", QStringLiteral("Neues Dokument"), QString(), this);
-    Neuer_Ordner_ = Knopf("Neuer_Ordner", QStringLiteral("Neuer Ordner"),
+    Dokument_neu_ = Knopf("Dokument_neu", QStringLiteral("&Neues Dokument"), QString(), this);
+    Neuer_Ordner_ = Knopf("Neuer_Ordner", QStringLiteral("Neuer &Ordner"),
                           QStringLiteral("Ein neuner Ordner wird angelegt."), this);
-    Dokument_laden_ = Knopf("Dokument_laden", QStringLiteral("Dokument laden"),
+    Dokument_laden_ = Knopf("Dokument_laden", QStringLiteral("Dokument &laden"),
                             QStringLiteral("Das gewählte Dokument wird geladen."), this);
-    Umbenennen_ = Knopf("Umbenennen", QStringLiteral("Umbenennen"),
+    Umbenennen_ = Knopf("Umbenennen", QStringLiteral("&Umbenennen"),
                         QStringLiteral("Das gewählte Dokument oder der gewählte Ordner wird "
                                        "umbenannt."),
                         this);
-    Dokument_kopieren_ = Knopf("Dokument_kopieren", QStringLiteral("Dokument kopieren"),
+    Dokument_kopieren_ = Knopf("Dokument_kopieren", QStringLiteral("Dokument &kopieren"),
                                QStringLiteral("Das gewählte Dokument wird kopiert."), this);
     Dokument_einfuegen_ =
-        Knopf("Dokument_einfuegen", QStringLiteral("Dokument einfügen"),
+        Knopf("Dokument_einfuegen", QStringLiteral("Dokument &einfügen"),
               QStringLiteral("Ein vorher kopiertes Dokument kann nun in einen anderen Ordner "
                              "eingefügt werden."),
               this);
-    Loeschen_ = Knopf("Loeschen", QStringLiteral("Löschen"),
+    Loeschen_ = Knopf("Loeschen", QStringLiteral("Lö&schen"),
                       QStringLiteral("Der gewählte Ordner oder das gewählte Dokument können "
                                      "gelöscht werden."),
                       this);

@@ -12,6 +12,7 @@
 #include <QRadioButton>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "assistant/Assistentrahmen.h"
@@ -83,6 +84,8 @@ TVorlageneditor::TVorlageneditor(Zustand& z, Assistentrahmen& rahmen, QWidget* p
     Schriftart_Box_->addItems(namen);
     Schriftart_Box_->setCurrentText(anfang.Schriftart);
     auto* rechts = new QVBoxLayout;
+    // The grid's column spacing is no measure for a caption above its control.
+    rechts->setSpacing(style()->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
     rechts->addWidget(Beschriftung(QStringLiteral("Zeichensatz"), Schriftart_Box_, this));
     rechts->addWidget(Schriftart_Box_);
 
@@ -107,7 +110,7 @@ TVorlageneditor::TVorlageneditor(Zustand& z, Assistentrahmen& rahmen, QWidget* p
     rechts->addWidget(Memo3_);
     rechts->addStretch(1);
     Vorlage_Speichern_Button_ =
-        Knopf("Vorlage_Speichern_Button", QStringLiteral("Vorlage speichern"),
+        Knopf("Vorlage_Speichern_Button", QStringLiteral("Vorlage &speichern"),
               QStringLiteral("Vorlage speichern..."), this);
     rechts->addWidget(Vorlage_Speichern_Button_);
     raster->addLayout(rechts, 0, 2, 2, 1);

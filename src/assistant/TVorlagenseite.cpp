@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
 
 #include "assistant/Assistentrahmen.h"
 #include "assistant/TVorlagenwahl.h"
@@ -40,17 +41,17 @@ TVorlagenseite::TVorlagenseite(Zustand& z, Assistentrahmen& rahmen, QWidget* par
 
     Vorlagen_Box_ = new TVorlagenwahl("Vorlagen_Box");
     auto* wahl = new QHBoxLayout;
+    // The grid's wide column spacing is no measure for a caption beside its box.
+    wahl->setSpacing(style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing));
     wahl->addWidget(Beschriftung(QStringLiteral("Vorlagenliste"), Vorlagen_Box_, this));
     wahl->addWidget(Vorlagen_Box_, 1);
     raster->addLayout(wahl, 0, 0);
 
-    // The description: grey fixed-pitch text on the button face.
+    // The description: fixed-pitch text in a read-only field, in the normal colour of text, not
+    // greyed as if it could not be used.
     Memo1_ = Memo("Memo1", this);
     Memo1_->setFont(Schrift_relativ(QFont(QStringLiteral("Courier New")), 10.0 / 9));
-    QPalette grau = Memo1_->palette();
-    grau.setColor(QPalette::Base, grau.color(QPalette::Button));
-    grau.setColor(QPalette::Text, QColor(128, 128, 128));
-    Memo1_->setPalette(grau);
+    Memo1_->document()->setDocumentMargin(Memo1_->fontMetrics().averageCharWidth());
     raster->addWidget(Beschriftung(QStringLiteral("gewählte Vorlage"), Memo1_, this), 1, 0);
     raster->addWidget(Memo1_, 2, 0);
 
@@ -81,9 +82,9 @@ TVorlagenseite::TVorlagenseite(Zustand& z, Assistentrahmen& rahmen, QWidget* par
     raster->addWidget(Memo2_, 4, 0);
 
     // The way back to the interim saves of a run that did not end normally.
-    btFehlerbehebung_ = new QPushButton(QStringLiteral("Fehlerbehandlung"), this);
+    btFehlerbehebung_ = new QPushButton(QStringLiteral("&Fehlerbehandlung"), this);
     btFehlerbehebung_->setObjectName(QStringLiteral("btFehlerbehebung"));
-    btFehlerbehebung_->setAccessibleName(btFehlerbehebung_->text());
+    btFehlerbehebung_->setAccessibleName(Ohne_Kuerzel(btFehlerbehebung_->text()));
     btFehlerbehebung_->setFont(Schrift_relativ(QFont(QStringLiteral("Courier New")), 4.0 / 3));
     btFehlerbehebung_->setStyleSheet(
         QStringLiteral("QPushButton { background-color: rgb(166, 202, 240); color: black;"
@@ -100,7 +101,7 @@ TVorlagenseite::TVorlagenseite(Zustand& z, Assistentrahmen& rahmen, QWidget* par
     connect(btFehlerbehebung_, &QPushButton::clicked, this, &TVorlagenseite::btFehlerbehebungClick);
 
     btDeleteVorlage_ =
-        Knopf("btDeleteVorlage", QString::fromUtf8("Vorlage löschen"), QString(), this);
+        Knopf("btDeleteVorlage", QString::fromUtf8("Vorlage lö&schen"), QString(), this);
     connect(btDeleteVorlage_, &QPushButton::clicked, this, &TVorlagenseite::btDeleteVorlageClick);
 }
 

@@ -50,10 +50,17 @@ void Text_ganz_zeigen(QPlainTextEdit* memo, int zeilen) {
     memo->setFixedHeight(hoehe + 2 * rand + rahmen + 2);
 }
 
+QString Ohne_Kuerzel(QString text) {
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(u'&');
+    text.replace(u'\x01', u'&');
+    return text;
+}
+
 QPushButton* Knopf(const char* name, const QString& text, const QString& hinweis, QWidget* eltern) {
     auto* knopf = new QPushButton(text, eltern);
     knopf->setObjectName(QLatin1String(name));
-    knopf->setAccessibleName(text);
+    knopf->setAccessibleName(Ohne_Kuerzel(text));
     knopf->setToolTip(hinweis);
     return knopf;
 }

@@ -26,7 +26,12 @@ void Seitwaerts_rollend(QTreeView* baum);
 // no line is cut and no scroll bar shows. Called again after the text or the font changed.
 void Text_ganz_zeigen(QPlainTextEdit* memo, int zeilen = 1);
 
-// A button named `name` whose accessible name is its text, with a tool tip (none when empty).
+// The caption `text` as it is read: a single "&" marks the letter of its Alt key and is dropped,
+// "&&" is an ampersand.
+QString Ohne_Kuerzel(QString text);
+
+// A button named `name` whose accessible name is its text, without the "&" before the letter of
+// its Alt key, with a tool tip (none when empty).
 QPushButton* Knopf(const char* name, const QString& text, const QString& hinweis, QWidget* eltern);
 
 // The caption `text` of the control `fuer`: focusing the caption focuses the control, and both

@@ -3,6 +3,7 @@
 // closing and starting again, and every command of the document tree.
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -184,8 +186,8 @@ class AssistentTest : public QObject {
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(p.register_()->tabText(i), QString::fromUtf8(reiter[i]));
             auto* knopf = p.finde<QPushButton>(beenden[i]);
-            QCOMPARE(knopf->text(), QStringLiteral("Programm beenden"));
-            QCOMPARE(knopf->accessibleName(), knopf->text());
+            QCOMPARE(knopf->text(), QStringLiteral("Programm &beenden"));
+            QCOMPARE(knopf->accessibleName(), QStringLiteral("Programm beenden"));
             QVERIFY(p.register_()->widget(i)->isAncestorOf(knopf));
         }
         QCOMPARE(p.register_()->currentIndex(), 0);
@@ -237,30 +239,50 @@ class AssistentTest : public QObject {
         QCOMPARE(box->currentText(), QStringLiteral("A4 Standard"));
     }
 
+    // Each button has its caption's words and, where a letter of them is free on its page, an
+    // Alt key marked in the caption; a screen reader reads the words and names the key (with the
+    // letter as the caption writes it).
     void knoepfeMitBeschriftungUndHinweis() {
         Assistentprobe p;
         const struct {
             const char* name;
             const char* text;
+            const char* worte;
+            const char* taste;
             const char* hinweis;
         } knoepfe[] = {
-            {"Dokument_neu", "Neues Dokument", ""},
-            {"Neuer_Ordner", "Neuer Ordner", "Ein neuner Ordner wird angelegt."},
-            {"Dokument_laden", "Dokument laden", "Das gewählte Dokument wird geladen."},
-            {"Umbenennen", "Umbenennen",
+            {"Dokument_neu", "&Neues Dokument", "Neues Dokument", "Alt+N", ""},
+            {"Neuer_Ordner", "Neuer &Ordner", "Neuer Ordner", "Alt+O",
+             "Ein neuner Ordner wird angelegt."},
+            {"Dokument_laden", "Dokument &laden", "Dokument laden", "Alt+l",
+             "Das gewählte Dokument wird geladen."},
+            {"Umbenennen", "&Umbenennen", "Umbenennen", "Alt+U",
              "Das gewählte Dokument oder der gewählte Ordner wird umbenannt."},
-            {"Dokument_kopieren", "Dokument kopieren", "Das gewählte Dokument wird kopiert."},
-            {"Dokument_einfuegen", "Dokument einfügen",
+            {"Dokument_kopieren", "Dokument &kopieren", "Dokument kopieren", "Alt+k",
+             "Das gewählte Dokument wird kopiert."},
+            {"Dokument_einfuegen", "Dokument &einfügen", "Dokument einfügen", "Alt+e",
              "Ein vorher kopiertes Dokument kann nun in einen anderen Ordner eingefügt werden."},
-            {"Loeschen", "Löschen",
+            {"Loeschen", "Lö&schen", "Löschen", "Alt+s",
              "Der gewählte Ordner oder das gewählte Dokument können gelöscht werden."},
+            {"Button2", "Programm &beenden", "Programm beenden", "Alt+b", ""},
         };
         for (const auto& k : knoepfe) {
             auto* knopf = p.finde<QPushButton>(k.name);
             QCOMPARE(knopf->text(), QString::fromUtf8(k.text));
-            QCOMPARE(knopf->accessibleName(), knopf->text());
+            QCOMPARE(knopf->accessibleName(), QString::fromUtf8(k.worte));
+            QAccessibleInterface* zugang = QAccessible::queryAccessibleInterface(knopf);
+            QVERIFY(zugang);
+            QCOMPARE(zugang->text(QAccessible::Name), QString::fromUtf8(k.worte));
+            QCOMPARE(zugang->text(QAccessible::Accelerator), QString::fromUtf8(k.taste));
             QCOMPARE(knopf->toolTip(), QString::fromUtf8(k.hinweis));
         }
+        // Alt and the letter press the button, as a click does.
+        QSignalSpy geklickt(p.finde<QPushButton>("Neuer_Ordner"), &QPushButton::clicked);
+        p.eingaben.push_back(std::nullopt);
+        p.fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.fenster.get()));
+        QTest::keyClick(p.fenster.get(), Qt::Key_O, Qt::AltModifier);
+        QTRY_COMPARE(geklickt.count(), 1);
         auto* vermerk = p.finde<QLabel>("Label24");
         QVERIFY(vermerk->isHidden());
         QCOMPARE(vermerk->text(), QStringLiteral("Sie haben das Dokument..."));
@@ -377,7 +399,8 @@ class AssistentTest : public QObject {
         auto* panel = p.finde<QPushButton>("btFehlerbehebung");
         QVERIFY(!panel->isHidden());
         QVERIFY(p.register_()->widget(1)->isAncestorOf(panel));
-        QCOMPARE(panel->text(), QStringLiteral("Fehlerbehandlung"));
+        QCOMPARE(panel->text(), QStringLiteral("&Fehlerbehandlung"));
+        QCOMPARE(panel->accessibleName(), QStringLiteral("Fehlerbehandlung"));
         p.register_()->setCurrentIndex(1);
 
         p.antwort = QMessageBox::Cancel;

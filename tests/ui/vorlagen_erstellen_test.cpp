@@ -225,7 +225,8 @@ class VorlagenErstellenTest : public QObject {
         p.speichern(QStringLiteral("Weg"));
         p.reiter()->setCurrentIndex(1);
         auto* loeschen = p.finde<QPushButton>("btDeleteVorlage");
-        QCOMPARE(loeschen->text(), QString::fromUtf8("Vorlage löschen"));
+        QCOMPARE(loeschen->text(), QString::fromUtf8("Vorlage lö&schen"));
+        QCOMPARE(loeschen->accessibleName(), QString::fromUtf8("Vorlage löschen"));
 
         p.boxen.clear();
         p.finde<QComboBox>("Vorlagen_Box")->setCurrentText(QStringLiteral("A4 Standard"));

@@ -38,7 +38,11 @@ QString Name(QObject* objekt) {
 // The text a person sees on the control itself.
 QString Sichtbarer_Text(const QWidget* w) {
     if (const auto* label = qobject_cast<const QLabel*>(w)) return label->text();
-    if (const auto* knopf = qobject_cast<const QAbstractButton*>(w)) return knopf->text();
+    // The "&" before the letter of a button's Alt key is not shown; the letter is underlined.
+    if (const auto* knopf = qobject_cast<const QAbstractButton*>(w)) {
+        return QString(knopf->text())
+            .replace(QRegularExpression(QStringLiteral("&(.)")), QStringLiteral("\\1"));
+    }
     if (w->isWindow()) return w->windowTitle();
     // A page of a tab control: its tab's caption.
     if (w->parentWidget()) {
