@@ -95,8 +95,14 @@ QString Blattzugang::text(QAccessible::Text art) const {
     switch (art) {
         case QAccessible::Name:
             return QStringLiteral("Blatt");
-        case QAccessible::Description:
-            return QStringLiteral("Die Seite in der Schreibmaschine, Zeile für Zeile");
+        case QAccessible::Description: {
+            // Where the carriage stands, said when the sheet gets the keyboard.
+            const Zustand& z = blatt()->Dokument();
+            return QStringLiteral("Seite %1 von %2, Zeile %3")
+                .arg(z.akt_Seite)
+                .arg(z.Seitenanzahl)
+                .arg(z.akt_Zeile + 1);
+        }
         case QAccessible::Value:
             return Text().Text();
         default:
@@ -106,6 +112,9 @@ QString Blattzugang::text(QAccessible::Text art) const {
 
 QAccessible::State Blattzugang::state() const {
     QAccessible::State s = QAccessibleWidget::state();
+    // Every key types on it.
+    s.editable = true;
+    s.readOnly = false;
     s.multiLine = true;
     s.focusable = true;
     // The keyboard rests on the panel around the sheet, and every key is written on the sheet.
@@ -129,8 +138,15 @@ int Blattzugang::cursorPosition() const {
     return Text().Stelle({z.akt_Zeile, z.akt_Spalte});
 }
 
-// The carriage moves only by the typewriter's own keys, with their sounds.
-void Blattzugang::setCursorPosition(int) {}
+// The carriage goes where the screen reader puts its caret, as the typewriter's window moves it.
+void Blattzugang::setCursorPosition(int stelle) {
+    const Textstelle zelle = Text().Zelle(stelle);
+    // The move changes the text (the carriage's line reaches up to the carriage): the questions
+    // after it within this request check it anew.
+    geprueft_in_ = 0;
+    emit blatt()->Wagen_verlangt(zelle.zeile, zelle.spalte);
+    geprueft_in_ = 0;
+}
 
 QString Blattzugang::text(int anfang, int ende) const {
     const Seitentext& t = Text();

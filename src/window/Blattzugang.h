@@ -1,11 +1,12 @@
 #pragma once
-// The sheet as assistive technology meets it: an accessible text ("Blatt") that holds the current
-// page line by line, with the caret at the carriage's cell and each character's ribbon, style,
-// marking and overstrikes as attributes. It is made only when a screen reader asks for the sheet.
-// The page's text is kept between questions and checked against the page before it answers one:
-// once per request of a screen reader (`Textanfrage`), at every question outside a request, so
-// it never answers from a page that has changed. Every place and range it is asked for is taken
-// into the text first.
+// The sheet as assistive technology meets it: an editable, multi-line accessible text ("Blatt")
+// that holds the current page line by line, with the caret at the carriage's cell (a caret put
+// elsewhere moves the carriage there) and each character's ribbon, style, marking and overstrikes
+// as attributes; its description says the page and line the carriage stands on. It is made only
+// when a screen reader asks for the sheet. The page's text is kept between questions and checked
+// against the page before it answers one: once per request of a screen reader (`Textanfrage`), at
+// every question outside a request, so it never answers from a page that has changed. Every place
+// and range it is asked for is taken into the text first.
 
 #include <QAccessibleWidget>
 #include <cstdint>

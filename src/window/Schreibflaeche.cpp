@@ -6,13 +6,17 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "Ansage.h"
 #include "Blattzugang.h"
 #include "model/Dokument.h"
 #include "model/Zustand.h"
 #include "window/logik/Seitentext.h"
+#include "window/logik/Ueberschlaege.h"
 
-Schreibflaeche::Schreibflaeche(Zustand& z, QWidget* parent) : QWidget(parent), z_(z) {
+Schreibflaeche::Schreibflaeche(Zustand& z, QWidget* parent)
+    : QWidget(parent), z_(z), ansage_(new Ansage(parent ? parent : this)) {
     // Before anything asks for the sheet's accessible interface (a name change does).
     Blattzugang::anmelden();
     setObjectName(QStringLiteral("Schreibflaeche"));
@@ -94,7 +98,12 @@ void Schreibflaeche::mousePressEvent(QMouseEvent* ereignis) {
     emit Maus_gedrueckt(ereignis);
 }
 
+void Schreibflaeche::Ansagen(const QString& text) {
+    ansage_->sagen(text);
+}
+
 void Schreibflaeche::Zugang_melden() {
+    const bool neues_blatt = std::exchange(neues_blatt_, false);
     if (!QAccessible::isActive()) {
         // Whoever starts listening later is told from that moment on.
         gemeldet_.reset();
@@ -106,12 +115,16 @@ void Schreibflaeche::Zugang_melden() {
     const std::optional<Seitentext> eigener =
         zugang ? std::nullopt : std::optional<Seitentext>(std::in_place, z_);
     const Seitentext& neu = zugang ? zugang->Text() : *eigener;
-    const Gemeldet jetzt{neu.Text(), z_.akt_Seite, z_.akt_Zeile, z_.akt_Spalte};
+    const Wagenstand wagen{z_.akt_Seite, z_.akt_Zeile, z_.akt_Spalte};
+    const Gemeldet jetzt{neu.Text(), wagen, neu.Stelle({wagen.zeile, wagen.spalte}),
+                         Ueberschlaege_zaehlen(z_, wagen.seite, wagen.zeile, wagen.spalte)};
     const bool erstmals = !gemeldet_;
     const Gemeldet vorher = erstmals ? jetzt : *gemeldet_;
     gemeldet_ = jetzt;
-    // The changed part lies between the longest common start and the longest common end. The
-    // text reported last, still kept (the page has not changed since), has none.
+    // The changed part lies between the longest common start, which ends at the latest where the
+    // carriage stood (a character typed beside its like is reported where it was struck), and the
+    // longest common end. The text reported last, still kept (the page has not changed since),
+    // has none.
     const QString& alt = vorher.text;
     const QString& text = jetzt.text;
     const qsizetype kuerzer = std::min(alt.size(), text.size());
@@ -120,26 +133,54 @@ void Schreibflaeche::Zugang_melden() {
     if (text.isSharedWith(alt)) {
         vorn = kuerzer;
     } else {
+        const qsizetype bis = std::min<qsizetype>(kuerzer, vorher.stelle);
         while (vorn < kuerzer && alt[vorn] == text[vorn]) ++vorn;
+        if (vorn < kuerzer || alt.size() != text.size()) vorn = std::min(vorn, bis);
         while (hinten < kuerzer - vorn &&
                alt[alt.size() - 1 - hinten] == text[text.size() - 1 - hinten])
             ++hinten;
     }
-    const QString entfernt = alt.mid(vorn, alt.size() - vorn - hinten);
-    const QString eingefuegt = text.mid(vorn, text.size() - vorn - hinten);
+    QString entfernt = alt.mid(vorn, alt.size() - vorn - hinten);
+    QString eingefuegt = text.mid(vorn, text.size() - vorn - hinten);
+    // A character struck onto an occupied cell leaves the text as it was: that cell is reported
+    // as removed and inserted again.
+    const bool ueberschlagen = !erstmals && vorher.wagen.seite == wagen.seite &&
+                               Ueberschlaege_zaehlen(z_, vorher.wagen.seite, vorher.wagen.zeile,
+                                                     vorher.wagen.spalte) > vorher.ueberschlaege;
+    if (ueberschlagen && entfernt.isEmpty() && eingefuegt.isEmpty() &&
+        vorher.stelle < text.size() && text[vorher.stelle] != QLatin1Char('\n')) {
+        vorn = vorher.stelle;
+        entfernt = eingefuegt = text.mid(vorn, 1);
+    }
     const int stelle = static_cast<int>(vorn);
     if (!entfernt.isEmpty()) {
         QAccessibleTextRemoveEvent weg(this, stelle, entfernt);
         QAccessible::updateAccessibility(&weg);
     }
     if (!eingefuegt.isEmpty()) {
-        QAccessibleTextInsertEvent dazu(this, stelle, eingefuegt);
+        // The first character typed on an empty line after blanks comes with them: the blanks
+        // are reported first, so that the character is reported, and echoed, alone.
+        qsizetype blanke = 0;
+        while (entfernt.isEmpty() && blanke < eingefuegt.size() - 1 &&
+               eingefuegt[blanke] == QLatin1Char(' '))
+            ++blanke;
+        if (blanke > 0) {
+            QAccessibleTextInsertEvent vorweg(this, stelle, eingefuegt.left(blanke));
+            QAccessible::updateAccessibility(&vorweg);
+        }
+        QAccessibleTextInsertEvent dazu(this, stelle + static_cast<int>(blanke),
+                                        eingefuegt.mid(blanke));
         QAccessible::updateAccessibility(&dazu);
     }
-    const bool bewegt =
-        vorher.seite != jetzt.seite || vorher.zeile != jetzt.zeile || vorher.spalte != jetzt.spalte;
+    const bool bewegt = vorher.wagen.seite != wagen.seite || vorher.wagen.zeile != wagen.zeile ||
+                        vorher.wagen.spalte != wagen.spalte;
     if (erstmals || bewegt || !entfernt.isEmpty() || !eingefuegt.isEmpty()) {
-        QAccessibleTextCursorEvent wagen(this, neu.Stelle({z_.akt_Zeile, z_.akt_Spalte}));
-        QAccessible::updateAccessibility(&wagen);
+        QAccessibleTextCursorEvent wagen_ereignis(this, jetzt.stelle);
+        QAccessible::updateAccessibility(&wagen_ereignis);
+    }
+    // Last, so that it is said after the character the reader echoes.
+    if (!erstmals) {
+        const bool angeschlagen = !entfernt.isEmpty() || !eingefuegt.isEmpty() || ueberschlagen;
+        Ansagen(Blattansage(z_, vorher.wagen, {neues_blatt, angeschlagen}));
     }
 }

@@ -7,7 +7,9 @@
 #include <optional>
 
 #include "Blattmaler.h"
+#include "window/logik/Blattansage.h"
 
+class Ansage;
 struct Zustand;
 
 class Schreibflaeche : public QWidget {
@@ -33,11 +35,19 @@ class Schreibflaeche : public QWidget {
     // The document the sheet shows.
     const Zustand& Dokument() const { return z_; }
     // Tells a screen reader what a command changed: the text removed and inserted since the last
-    // report, and the caret when the carriage's cell moved. Costs nothing while none is listening.
+    // report (a cell struck over as that cell removed and inserted), the caret when the carriage's
+    // cell moved, and what a sighted typist would notice at a glance (Blattansage). Costs nothing
+    // while none is listening.
     void Zugang_melden();
+    // A page was put in: the next report announces it.
+    void Neues_Blatt() { neues_blatt_ = true; }
+    // Says a few words through the screen reader, if one listens.
+    void Ansagen(const QString& text);
 
   signals:
     void Maus_gedrueckt(QMouseEvent* ereignis);
+    // A screen reader put its caret on a cell of the page (line within the page, column).
+    void Wagen_verlangt(int zeile, int spalte);
 
   protected:
     void paintEvent(QPaintEvent* ereignis) override;
@@ -50,10 +60,15 @@ class Schreibflaeche : public QWidget {
     Zustand& z_;
     Blattmaler maler_;
     QImage bild_;
-    // What a screen reader was last told: the page's text and the carriage's cell.
+    // What a screen reader was last told: the page's text, the carriage's cell, its place in the
+    // text and the characters struck over that cell.
     struct Gemeldet {
         QString text;
-        int seite = 0, zeile = 0, spalte = 0;
+        Wagenstand wagen;
+        int stelle = 0;
+        int ueberschlaege = 0;
     };
     std::optional<Gemeldet> gemeldet_;
+    bool neues_blatt_ = false;
+    Ansage* ansage_;
 };

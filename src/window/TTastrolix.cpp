@@ -226,6 +226,8 @@ void TTastrolix::Befehle_verbinden() {
         SchreibflaecheMouseDown(z_, *this, e->position().toPoint().x(),
                                 e->position().toPoint().y());
     });
+    connect(Schreibflaeche_, &Schreibflaeche::Wagen_verlangt, this,
+            [this](int zeile, int spalte) { Wagen_setzen(z_, *this, zeile, spalte); });
     connect(waagen, &Waage::Maus_gedrueckt, this,
             [this](QMouseEvent* e) { Image1MouseDown(z_, *this, e->position().toPoint().x()); });
 }
@@ -335,6 +337,7 @@ Dateifehler TTastrolix::Zwischenspeichern_ohne_Fragen() {
 
 bool TTastrolix::Zwischenspeichern(const QString& grund) {
     if (const Dateifehler fehler = Zwischenspeicher_schreiben(z_, Uhr(), grund)) {
+        Schreibflaeche_->Ansagen(Ansage_Zwischenspeicherung_fehlgeschlagen);
         Fehler_zeigen(*fehler);
         return false;
     }
@@ -369,6 +372,7 @@ void TTastrolix::Groesse_beruhigt() {
 }
 
 void TTastrolix::Seitenwechsel() {
+    Schreibflaeche_->Neues_Blatt();
     Sheet_verbergen();
     Anzeigetimer.start();
     z_.Anzeige_Seite = z_.Anzeige_Zeile = z_.Anzeige_Spalte = z_.Anzeige_Zeichen = true;
@@ -562,6 +566,7 @@ void TTastrolix::Zwischenspeicher_geladen() {
     Seitensteuerung_aktualisieren();
     z_.Anzeige_Zeile = z_.Anzeige_Spalte = z_.Anzeige_Seite = z_.Anzeige_Zeichen = true;
     // The sheet blanks as for a new sheet and comes back with the restored page.
+    Schreibflaeche_->Neues_Blatt();
     Sheet_verbergen();
     Anzeigetimer.start();
     Zeichen_zaehlen(z_);

@@ -6,7 +6,8 @@ are announced as windows with their captions; the status line is read by its val
 the typing; Alt with a letter types nothing; no element is named by an internal identifier.
 Then the sheet itself: after "Hallo Welt", Enter and "zweite Zeile" in red it reads both lines,
 the caret stands at the end of the second, the line at the caret is "zweite Zeile", its
-characters are red, and the caret was reported moved after every stroke.
+characters are red, and every stroke, a blank too, was reported at once as its character inserted
+and the caret moved.
 Exits with 1 and the reasons when something is wrong."""
 
 import re
@@ -115,6 +116,12 @@ def blatt_pruefen(schreibmaschine):
         namen = [(k.getRoleName(), k.name) for k in gezeigte(schreibmaschine) if "Blatt" in k.name]
         fehler.append(f"das Blatt erscheint nicht als Text namens 'Blatt', sondern {namen}")
         return
+    # A text one can type into, of many lines, that takes the keyboard.
+    zustand = blatt.getState()
+    for art, soll in ((pyatspi.STATE_EDITABLE, True), (pyatspi.STATE_READ_ONLY, False),
+                      (pyatspi.STATE_MULTI_LINE, True), (pyatspi.STATE_FOCUSABLE, True)):
+        if zustand.contains(art) != soll:
+            fehler.append(f"das Blatt ist {'nicht ' if soll else ''}{art}")
     # The keyboard rests on the sheet: a screen reader follows the caret there.
     if not warten(lambda: blatt.getState().contains(pyatspi.STATE_FOCUSED), 10):
         fehler.append("das Blatt hat nicht den Fokus, obwohl dort geschrieben wird")
@@ -159,16 +166,16 @@ def blatt_pruefen(schreibmaschine):
             break
     if attribute(text, anfang - 2).get("fg-color") != "0,0,0":
         fehler.append(f"'Hallo Welt' ist nicht schwarz: {attribute(text, anfang - 2)}")
-    # Every stroke moves the carriage one cell on; a blank after a word stands on no character
-    # of the line yet and keeps the place at the line's end.
-    nach_strichen = [6, 7, 8, 9, 10, 10, 12, 13, 14, 15, 16]
-    nach_strichen += [anfang + i for i in range(1, 7)] + [anfang + 6]
-    nach_strichen += [anfang + i for i in range(8, 13)]
+    # Every stroke moves the carriage one cell on, a blank after a word too: the blanks up to the
+    # carriage belong to its line.
+    nach_strichen = list(range(6, 17)) + [anfang + i for i in range(1, 13)]
     if not warten(lambda: folgt(nach_strichen, wagen), 10):
         fehler.append(f"Wagenberichte {wagen}, erwartet der Reihe nach {nach_strichen}")
-    # The strokes were reported as inserted text, each where it was struck.
-    eingefuegt = "".join(t for art, _, t in aenderungen if art == "insert")
-    if eingefuegt != "Hallo Weltzweite Zeile" or any(a == "delete" for a, _, _ in aenderungen):
+    # Each stroke was reported as its character inserted where it was struck, a blank at once.
+    getippt = list("Hallo Welt") + list("zweite Zeile")
+    warten(lambda: len([a for a in aenderungen if a[0] == "insert"]) >= len(getippt), 10)
+    eingefuegt = [t for art, _, t in aenderungen if art == "insert"]
+    if eingefuegt != getippt or any(a == "delete" for a, _, _ in aenderungen):
         fehler.append(f"Textänderungen {aenderungen}")
     # Backspace takes the last "e" away again: reported as removed there.
     aenderungen.clear()

@@ -195,3 +195,21 @@ TEST(Mausklick, VorDerErstenAuslegungLandetEinKlickAufDerErstenZelle) {
     Image1MouseDown(z, r, 40);
     EXPECT_EQ(z.akt_Spalte, 0);
 }
+
+// A screen reader's caret moves the carriage onto the page, also where the mouse may not.
+TEST(Bildschirmleser, SetztDenWagenAufDieSeite) {
+    struct Fall {
+        int zeile, spalte, nach_zeile, nach_spalte;
+    };
+    for (const Fall& f : {Fall{3, 12, 3, 12}, Fall{-4, -1, 0, 0}, Fall{900, 900, 64, 60}}) {
+        Zustand z = Standardzustand();
+        z.SM_Modus = true;
+        Rekorder r(z);
+        Wagen_setzen(z, r, f.zeile, f.spalte);
+        EXPECT_EQ(z.akt_Zeile, f.nach_zeile);
+        EXPECT_EQ(z.akt_Spalte, f.nach_spalte);
+        EXPECT_EQ(r.Protokoll, (Protokoll{"zeichne_mit_timer", "bewegeschlitten",
+                                          "UpdateStatusPanel", "Sound 10"}));
+        EXPECT_EQ(r.Status[0].Zeile, QStringLiteral("Zeilen %1 von 65").arg(f.nach_zeile + 1));
+    }
+}

@@ -180,6 +180,20 @@ TEST(Seitentext, GiltBisSichDieSeiteAendert) {
          },
          true},
         {"der Wagen", [](Zustand& z) { z.akt_Spalte = 7; }, true},
+        {"der Wagen hinter dem Zeilenende", [](Zustand& z) { z.akt_Spalte = 12; }, false},
+        {"der Wagen auf einer leeren Zeile", [](Zustand& z) { z.akt_Zeile = 1; }, true},
+        {"der Wagen eingerückt auf einer leeren Zeile",
+         [](Zustand& z) {
+             z.akt_Zeile = 1;
+             z.akt_Spalte = 3;
+         },
+         true},
+        {"der Wagen hinter einer anderen Zeile",
+         [](Zustand& z) {
+             z.akt_Zeile = 2;
+             z.akt_Spalte = 20;
+         },
+         false},
         {"umgeblättert", [](Zustand& z) { z.akt_Seite = 1; }, false},
         {"eine Seite angehängt",
          [](Zustand& z) {
@@ -210,6 +224,42 @@ TEST(Seitentext, GiltBisSichDieSeiteAendert) {
         if (t.Gilt_fuer(z)) {
             EXPECT_EQ(t.Text(), Seitentext(z).Text()) << was;
         }
+    }
+}
+
+// The blanks up to the carriage belong to its line: a blank typed after a word is in the text at
+// once, and the carriage's place is the cell it stands on. Other lines end at their last
+// character, and an empty line stays empty wherever the carriage stands on it.
+TEST(Seitentext, DieZeileDesWagensReichtBisZumWagen) {
+    struct Fall {
+        int zeile, spalte;
+        const char* zeile0;
+        const char* zeile1;
+        int stelle;
+        int spalte_der_stelle;
+    };
+    for (const Fall& f : {Fall{0, 4, "Hallo Welt", "", 4, 4}, Fall{0, 10, "Hallo Welt", "", 10, 10},
+                          Fall{0, 12, "Hallo Welt  ", "", 12, 12},
+                          Fall{1, 3, "Hallo Welt", "", 11, 0}, Fall{1, 0, "Hallo Welt", "", 11, 0},
+                          // A carriage beyond the row (no command leaves it there) lengthens
+                          // the line to the row, no further.
+                          Fall{0, 500, "Hallo Welt", "", 0, 0}}) {
+        Zustand z = Zweite_Seite();
+        z.akt_Zeile = f.zeile;
+        z.akt_Spalte = f.spalte;
+        const Seitentext t(z);
+        const QStringList zeilen = t.Text().split(QLatin1Char('\n'));
+        SCOPED_TRACE(f.spalte);
+        if (f.spalte > z.Spalten_max) {
+            EXPECT_EQ(zeilen[0].size(), z.Spalten_max + 1);
+            EXPECT_TRUE(zeilen[0].startsWith(QLatin1String(f.zeile0)));
+            continue;
+        }
+        EXPECT_EQ(zeilen[0].toStdString(), f.zeile0);
+        EXPECT_EQ(zeilen[1].toStdString(), f.zeile1);
+        EXPECT_EQ(zeilen[2].toStdString(), "  zweite  Zeile");
+        EXPECT_EQ(t.Stelle({f.zeile, f.spalte}), f.stelle);
+        EXPECT_EQ(t.Zelle(f.stelle), (Textstelle{f.zeile, f.spalte_der_stelle}));
     }
 }
 

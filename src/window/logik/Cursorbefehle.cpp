@@ -67,3 +67,14 @@ void Seitenanfang1Click(Zustand& z, Rueckmeldung& r) {
     r.bewegeschlitten();
     r.zeichne_mit_timer();
 }
+
+void Wagen_setzen(Zustand& z, Rueckmeldung& r, int zeile, int spalte) {
+    z.akt_Zeile = std::clamp(zeile, 0, z.Zeilen_max);
+    r.zeichne_mit_timer();
+    z.akt_Spalte = std::clamp(spalte, 0, z.Spalten_max);
+    r.bewegeschlitten();
+    z.Anzeige_Spalte = true;
+    z.Anzeige_Zeile = true;
+    r.UpdateStatusPanel();
+    r.SoundAbspielen(10);
+}

@@ -18,3 +18,8 @@ void Zeilenanfang1Click(Zustand& z, Rueckmeldung& r);
 void Zeilenende1Click(Zustand& z, Rueckmeldung& r);
 // Menu "Seitenanfang": line 1, column 1. No sound; the status line shows the new position.
 void Seitenanfang1Click(Zustand& z, Rueckmeldung& r);
+
+// A screen reader puts its caret on a cell of the page: the carriage goes to that line and column,
+// taken into the page, with the sound of a carriage placed by hand. Not held back by SM_Modus,
+// which keeps the mouse from placing it.
+void Wagen_setzen(Zustand& z, Rueckmeldung& r, int zeile, int spalte);

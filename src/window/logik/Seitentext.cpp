@@ -28,6 +28,21 @@ int Beschriebene_Laenge(const TBuchstabe* zellen, int spalten) {
     while (spalten > 0 && zellen[spalten - 1].frei()) --spalten;
     return spalten;
 }
+
+// The carriage's line on the page and how many blanks after its last character lie before the
+// carriage; none on a line without a character (an empty line reads as empty wherever the carriage
+// stands on it) and on a page without rows.
+struct Wagenanhang {
+    int zeile = 0, blanke = 0;
+};
+
+Wagenanhang Anhang(const Zustand& z, const Seitenlage& l) {
+    if (l.zeilen <= 0) return {};
+    const int zeile = std::clamp(z.akt_Zeile, 0, l.zeilen - 1);
+    const int spalte = std::clamp(z.akt_Spalte, 0, l.spalten);
+    const int laenge = Beschriebene_Laenge(z.BuchstabenFeld.Zeile(l.erste + zeile), l.spalten);
+    return {zeile, laenge == 0 ? 0 : std::max(0, spalte - laenge)};
+}
 }  // namespace
 
 Seitentext::Seitentext(const Zustand& z) {
@@ -40,12 +55,18 @@ Seitentext::Seitentext(const Zustand& z) {
     char16_t* ziel = reinterpret_cast<char16_t*>(text_.data());
     int laenge = 0;
     anfaenge_.reserve(static_cast<std::size_t>(std::max(zeilen_, 1)));
+    const Wagenanhang wagen = Anhang(z, l);
+    wagenzeile_ = wagen.zeile;
+    blanke_bis_wagen_ = wagen.blanke;
     for (int zeile = 0; zeile < zeilen_; ++zeile) {
         if (zeile > 0) ziel[laenge++] = u'\n';
         anfaenge_.push_back(laenge);
         const TBuchstabe* zellen = z.BuchstabenFeld.Zeile(erste_ + zeile);
         const int beschrieben = Beschriebene_Laenge(zellen, spalten_);
         for (int c = 0; c < beschrieben; ++c) ziel[laenge++] = zellen[c].Zeichen;
+        if (zeile == wagenzeile_) {
+            for (int c = 0; c < blanke_bis_wagen_; ++c) ziel[laenge++] = u' ';
+        }
     }
     text_.truncate(laenge);
     if (anfaenge_.empty()) anfaenge_.push_back(0);
@@ -59,8 +80,14 @@ Seitentext::Seitentext(const Zustand& z) {
 bool Seitentext::Gilt_fuer(const Zustand& z) const {
     const Seitenlage l = Lage(z);
     if (l.erste != erste_ || l.zeilen != zeilen_ || l.spalten != spalten_) return false;
-    return zellen_.empty() || std::memcmp(z.BuchstabenFeld.Zeile(erste_), zellen_.data(),
-                                          zellen_.size() * sizeof(TBuchstabe)) == 0;
+    if (!zellen_.empty() && std::memcmp(z.BuchstabenFeld.Zeile(erste_), zellen_.data(),
+                                        zellen_.size() * sizeof(TBuchstabe)) != 0) {
+        return false;
+    }
+    const Wagenanhang wagen = Anhang(z, l);
+    // A carriage elsewhere that lengthens no line leaves the text as it is.
+    if (wagen.blanke == 0 && blanke_bis_wagen_ == 0) return true;
+    return wagen.zeile == wagenzeile_ && wagen.blanke == blanke_bis_wagen_;
 }
 
 int Seitentext::Begrenzt(int stelle) const {

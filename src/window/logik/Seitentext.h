@@ -1,6 +1,9 @@
 #pragma once
 // The current page as a screen reader reads it: its lines joined by line breaks, each without its
-// trailing blanks (blanks inside a line stay), the carriage's cell as a place in that text, the
+// trailing blanks (blanks inside a line stay) but the carriage's line, which, when it holds a
+// character, reaches at least up to the carriage: a blank typed after a word is in the text at
+// once, and the carriage stands at the line's end rather than beyond it. An empty line stays empty
+// wherever the carriage stands on it. The carriage's cell as a place in that text, the
 // character, word and line around a place, and what a character looks like (ribbon, style,
 // marking, what was struck over it) as text attributes.
 //
@@ -38,9 +41,10 @@ class Seitentext {
     explicit Seitentext(const Zustand& z);
 
     // Whether this is still the text of the current page of `z`: the same page of a grid of the
-    // same shape, every cell as it was read. The page is compared with a copy of it as memory, so
-    // a check costs a fraction of building the text; a cell struck anew, even with what it held,
-    // or given another ribbon, style or marking, counts as a change.
+    // same shape, every cell as it was read, the carriage's line reaching as far. The page is
+    // compared with a copy of it as memory, so a check costs a fraction of building the text; a
+    // cell struck anew, even with what it held, or given another ribbon, style or marking, counts
+    // as a change.
     bool Gilt_fuer(const Zustand& z) const;
 
     const QString& Text() const { return text_; }
@@ -76,6 +80,8 @@ class Seitentext {
     // width, and the cells of those rows as they were.
     int erste_ = 0, zeilen_ = 0, spalten_ = 0;
     std::vector<TBuchstabe> zellen_;
+    // The line the carriage stands on and the blanks its text has up to the carriage.
+    int wagenzeile_ = 0, blanke_bis_wagen_ = 0;
 };
 
 // The background a character stands on, as the screen shows it (0x00BBGGRR, no system colours).

@@ -25,6 +25,14 @@ void Ueberschlag_eintragen(Zustand& z, const XBuchstabe& x) {
     *frei = x;
 }
 
+int Ueberschlaege_zaehlen(const Zustand& z, int seite, int zeile, int spalte) {
+    // Index 0 is never used.
+    if (z.XFeld.size() < 2) return 0;
+    return static_cast<int>(std::count_if(
+        z.XFeld.begin() + 1, z.XFeld.end(),
+        [&](const XBuchstabe& x) { return !x.frei() && auf_Zelle(x, seite, zeile, spalte); }));
+}
+
 void Ueberschlaege_freigeben(Zustand& z, int seite, int zeile, int spalte) {
     for (XBuchstabe& x : z.XFeld) {
         if (auf_Zelle(x, seite, zeile, spalte)) x.Zeichen = u' ';

@@ -10,6 +10,9 @@
 // index 0 (a file may bring one) is first given XFeld_max entries, so every stroke is kept.
 void Ueberschlag_eintragen(Zustand& z, const XBuchstabe& x);
 
+// How many characters are struck over the cell (entries in use on it).
+int Ueberschlaege_zaehlen(const Zustand& z, int seite, int zeile, int spalte);
+
 // Frees (character to blank) every entry on the cell.
 void Ueberschlaege_freigeben(Zustand& z, int seite, int zeile, int spalte);
 // Frees every entry on the line.
