@@ -4,6 +4,7 @@
 #include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <memory>
 #include <new>
 #include <span>
@@ -19,6 +20,39 @@ namespace {
 const QString Druckfehler =
     QStringLiteral("Der Druckauftrag konnte nicht gestartet werden. Bitte prüfen Sie den Drucker.");
 const QString Zu_wenig_Speicher = QString::fromUtf8("Der Arbeitsspeicher reicht dafür nicht.");
+
+// What keeps the print server from taking a job for `drucker`: it is not reachable, or the
+// printer is stopped. Asked afresh each time; a printer without a name is left to the print
+// engine.
+std::optional<QString> Druckerhindernis(const QPrinter& drucker) {
+    const QString name = drucker.printerName();
+    if (name.isEmpty()) return std::nullopt;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(name);
+    if (info.isNull()) {
+        return QString::fromUtf8(
+                   "Der Drucker \"%1\" ist nicht erreichbar. Bitte prüfen Sie den "
+                   "Drucker und den Druckdienst.")
+            .arg(name);
+    }
+    if (info.state() == QPrinter::Aborted || info.state() == QPrinter::Error) {
+        return QString::fromUtf8(
+                   "Der Drucker \"%1\" ist angehalten. Bitte geben Sie ihn frei "
+                   "und drucken Sie erneut.")
+            .arg(name);
+    }
+    return std::nullopt;
+}
+
+// The printer's hindrance, with how many of the pages went to it before (each a job the print
+// server keeps); the document itself is untouched by printing.
+QString Druckermeldung(const QString& hindernis, int fertig, int gesamt) {
+    if (fertig == 0) return hindernis + QString::fromUtf8(" Es wurde nichts gedruckt.");
+    return hindernis + QString::fromUtf8(
+                           " An den Drucker gingen %1 von %2 Seiten, die übrigen "
+                           "nicht.")
+                           .arg(fertig)
+                           .arg(gesamt);
+}
 
 // Held while the pages are painted and given back when memory runs out, so that the painter can
 // still be ended and the failure reported.
@@ -119,9 +153,12 @@ Druckergebnis Seiten_drucken(const Zustand& z, QPrinter& drucker, const std::vec
                              fortschritt);
     }
     int fertig = 0;
+    const int gesamt = static_cast<int>(seiten.size());
     for (const int& seite : seiten) {
-        const Auftragsausgang ausgang = Auftrag_malen(z, drucker, std::span(&seite, 1), fertig,
-                                                      static_cast<int>(seiten.size()), fortschritt);
+        if (const auto hindernis = Druckerhindernis(drucker))
+            return {false, Druckermeldung(*hindernis, fertig, gesamt)};
+        const Auftragsausgang ausgang =
+            Auftrag_malen(z, drucker, std::span(&seite, 1), fertig, gesamt, fortschritt);
         if (ausgang.speicher)
             return {false, QString::fromUtf8("Der Arbeitsspeicher reicht zum Drucken nicht.")};
         if (ausgang.gescheitert) return {false, Druckfehler};

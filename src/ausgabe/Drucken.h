@@ -31,8 +31,10 @@ Druckergebnis Pdf_schreiben(const Zustand& z, const QString& ziel, const std::ve
                             const QPageLayout& layout, int aufloesung,
                             const Druckfortschritt& fortschritt = {});
 
-// Prints `seiten` on `drucker`; the current page is the same afterwards. A printer that writes a
-// PDF file goes through Pdf_schreiben, and refuses to write over the open document's file.
+// Prints `seiten` on `drucker`, each page a job of its own, asking the print server before each
+// whether the printer takes it (a German message when it is stopped or not reachable); the
+// current page is the same afterwards. A printer that writes a PDF file goes through
+// Pdf_schreiben, and refuses to write over the open document's file.
 Druckergebnis Seiten_drucken(const Zustand& z, QPrinter& drucker, const std::vector<int>& seiten,
                              const Druckfortschritt& fortschritt = {});
 
