@@ -5,10 +5,16 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QTreeView>
+#include <algorithm>
+#include <memory>
 
 #include "ausgabe/logik/Textexport.h"
 #include "bedienteile/Bedienelemente.h"
@@ -17,6 +23,54 @@
 #include "storage/logik/Zieldatei.h"
 
 namespace {
+// Qt's own file dialog (where the desktop offers none) shows the files in columns as wide as
+// their contents, and is as wide as the columns need, up to the screen's free width.
+class Spaltenbreite : public QObject {
+  public:
+    explicit Spaltenbreite(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+        dialog.setViewMode(QFileDialog::Detail);
+        dialog.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (objekt == &dialog_ && ereignis->type() == QEvent::Show) Einrichten();
+        return false;
+    }
+
+  private:
+    void Einrichten() {
+        ansicht_ = dialog_.findChild<QTreeView*>(QStringLiteral("treeView"));
+        if (!ansicht_) return;
+        QHeaderView* kopf = ansicht_->header();
+        kopf->setStretchLastSection(false);
+        kopf->setSectionResizeMode(QHeaderView::ResizeToContents);
+        ansicht_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        connect(kopf, &QHeaderView::sectionResized, this, &Spaltenbreite::Verbreitern,
+                Qt::UniqueConnection);
+        Verbreitern();
+    }
+
+    void Verbreitern() {
+        if (!ansicht_) return;
+        const int fehlt = ansicht_->header()->length() - ansicht_->viewport()->width() +
+                          ansicht_->verticalScrollBar()->sizeHint().width();
+        if (fehlt <= 0) return;
+        int breite = dialog_.width() + fehlt;
+        if (const QScreen* bildschirm = dialog_.screen()) {
+            breite = std::min(breite, bildschirm->availableGeometry().width());
+        }
+        if (breite > dialog_.width()) dialog_.resize(breite, dialog_.height());
+    }
+
+    QFileDialog& dialog_;
+    QPointer<QTreeView> ansicht_;
+};
+
+void Spalten_ganz_zeigen(QFileDialog& dialog) {
+    new Spaltenbreite(dialog);
+}
+
 QRadioButton* Wahl(const char* name, const QString& text, QWidget* eltern) {
     auto* wahl = new QRadioButton(text, eltern);
     wahl->setObjectName(QLatin1String(name));
@@ -36,9 +90,11 @@ TTextexportForm::TTextexportForm(const Zustand& z, QWidget* parent)
         box.exec();
     };
     Dateiwahl = [this] {
-        QString datei = QFileDialog::getSaveFileName(this, QStringLiteral("Export Datei"),
-                                                     QString(), QStringLiteral("*.txt (*.txt)"),
-                                                     nullptr, QFileDialog::DontConfirmOverwrite);
+        const std::unique_ptr<QFileDialog> dialog(Exportdateidialog());
+        if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
+            return QString();
+        }
+        QString datei = dialog->selectedFiles().constFirst();
         // A name typed without an extension gets ".txt".
         if (!datei.isEmpty() && QFileInfo(datei).suffix().isEmpty())
             datei += QStringLiteral(".txt");
@@ -65,6 +121,17 @@ TTextexportForm::TTextexportForm(const Zustand& z, QWidget* parent)
     connect(ExportZwabBT, &QPushButton::clicked, this, &TTextexportForm::ExportZwabBTClick);
     connect(ExportDateiBT, &QPushButton::clicked, this, &TTextexportForm::ExportDateiBTClick);
     connect(AbbrechenBT, &QPushButton::clicked, this, &QWidget::close);
+}
+
+QFileDialog* TTextexportForm::Exportdateidialog() {
+    auto* dialog = new QFileDialog(this, QStringLiteral("Export Datei"));
+    dialog->setObjectName(QStringLiteral("Exportdateidialog"));
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setNameFilter(QStringLiteral("Textdateien (*.txt)"));
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
+    Spalten_ganz_zeigen(*dialog);
+    return dialog;
 }
 
 void TTextexportForm::Zeigen() {

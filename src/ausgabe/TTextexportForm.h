@@ -8,6 +8,7 @@
 #include <functional>
 
 enum class Exportumfang;
+class QFileDialog;
 class QPushButton;
 class QRadioButton;
 struct Zustand;
@@ -25,6 +26,9 @@ class TTextexportForm : public QDialog {
     std::function<void(QMessageBox::Icon art, const QString& text)> Meldungsbox;
     // Asks for the file to write; empty when the user cancels. Tests put a fixed answer here.
     std::function<QString()> Dateiwahl;
+    // The file dialog Dateiwahl shows, not yet shown: "Export Datei", text files only
+    // ("Textdateien (*.txt)"), no question before a file is replaced. The caller owns it.
+    QFileDialog* Exportdateidialog();
 
     QRadioButton* markiertRBT;
     QRadioButton* aktuelleSeiteRBT;

@@ -17,6 +17,9 @@ struct Zeilendaten {
     const char* testknopf;  // nullptr: the master row has none
 };
 
+// A track bar is at least this many lines of its font wide.
+constexpr int Reglerbreite_in_Zeilen = 8;
+
 const std::array<Zeilendaten, 5> Zeilendaten_alle{{
     {"", "Master-Lautstärke", "Gesamtlautstärke...", &Zustand::Lautstaerke, nullptr},
     {"1", "Kleinbuchstaben", "Kleinbuchstaben und Leertaste...", &Zustand::Lautstaerke1,
@@ -71,6 +74,9 @@ Lautstaerkefeld::Lautstaerkefeld(Zustand& z, Soundausgabe& ton, Form form, QWidg
         regler->setPageStep(master ? 5 : 2);
         regler->setToolTip(hinweis);
         regler->setAccessibleName(hinweis);
+        // Wide enough to be worked at every font: a larger font widens the window, it does not
+        // shrink the track bars.
+        regler->setMinimumWidth(regler->fontMetrics().height() * Reglerbreite_in_Zeilen);
         beschriftung->setBuddy(regler);
         connect(regler, &QSlider::valueChanged, this,
                 [this, zeile](int p) { Lautstaerke_aendern(zeile, p); });

@@ -9,6 +9,11 @@
 #include "bedienteile/Bedienelemente.h"
 #include "help/logik/Programmversion.h"
 
+namespace {
+// The margin of the heading, the text and the link from the window's edges.
+constexpr int Rand = 10;
+}  // namespace
+
 TProgramminformationen::TProgramminformationen(Oeffner& oeffner, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint), oeffner_(oeffner) {
     setModal(false);
@@ -18,13 +23,12 @@ TProgramminformationen::TProgramminformationen(Oeffner& oeffner, QWidget* parent
 
     Label1 = Ueberschrift(QStringLiteral("Die PC-Tastrolix"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setContentsMargins(10, 0, 10, 0);
 
     Programminformationen_Text = new QPlainTextEdit(this);
     Programminformationen_Text->setObjectName(QStringLiteral("Programminformationen_Text"));
     Programminformationen_Text->setReadOnly(true);
     Programminformationen_Text->setFrameShape(QFrame::NoFrame);
-    Programminformationen_Text->document()->setDocumentMargin(10);
+    Programminformationen_Text->document()->setDocumentMargin(0);
     Programminformationen_Text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Programminformationen_Text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Programminformationen_Text->viewport()->setAutoFillBackground(false);
@@ -37,16 +41,16 @@ TProgramminformationen::TProgramminformationen(Oeffner& oeffner, QWidget* parent
     Hyperlink_Button->setAccessibleDescription(
         QStringLiteral("Öffnet die Produktwebsite im Browser"));
 
+    // Heading, text and link keep a margin from the window's edges and from each other.
     auto* spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(0, 10, 0, 4);
-    spalte->setSpacing(0);
+    spalte->setContentsMargins(Rand, Rand, Rand, Rand);
     spalte->addWidget(Label1);
     spalte->addWidget(Programminformationen_Text, 1);
     spalte->addWidget(Hyperlink_Button, 0, Qt::AlignLeft);
 
-    // Three lines and the margins: the text needs no more room than that.
+    // Three lines: the text needs no more room than that.
     const QFontMetrics schrift(Programminformationen_Text->font());
-    Programminformationen_Text->setFixedHeight(3 * schrift.lineSpacing() + 2 * 10 + 4);
+    Programminformationen_Text->setFixedHeight(3 * schrift.lineSpacing() + 4);
     // 457 x 132 where the desktop's font fits into it, larger where it does not.
     FormShow();
     setFixedSize(spalte->totalMinimumSize().expandedTo(QSize(457, 132)));

@@ -28,6 +28,12 @@ void Alphabetisch(std::vector<Baumeintrag>& baum, const QCollator& folge) {
                      });
     for (Baumeintrag& e : baum) Alphabetisch(e.Kinder, folge);
 }
+
+bool Enthaelt_Datei(const std::vector<Baumeintrag>& baum) {
+    return std::any_of(baum.begin(), baum.end(), [](const Baumeintrag& e) {
+        return !e.Info.Path || Enthaelt_Datei(e.Kinder);
+    });
+}
 }  // namespace
 
 TZwischenspeicher_Dialog::TZwischenspeicher_Dialog(Zustand& z, QWidget* parent)
@@ -45,6 +51,12 @@ TZwischenspeicher_Dialog::TZwischenspeicher_Dialog(Zustand& z, QWidget* parent)
 
     auto* spalte = new QVBoxLayout(this);
     spalte->addWidget(Ueberschrift(QStringLiteral("Bitte Datei auswählen"), this));
+    // While there is nothing to load, the dialog says when there will be.
+    Leerhinweis = new QLabel(this);
+    Leerhinweis->setObjectName(QStringLiteral("Leerhinweis"));
+    Leerhinweis->setWordWrap(true);
+    Leerhinweis->hide();
+    spalte->addWidget(Leerhinweis);
     Pfad_Liste = Ordnerbaum(QStringLiteral("Zwischenspeicherungen"),
                             QStringLiteral("Dateiname_Speichergrund_Uhrzeit"), this);
     spalte->addWidget(Pfad_Liste, 1);
@@ -52,12 +64,16 @@ TZwischenspeicher_Dialog::TZwischenspeicher_Dialog(Zustand& z, QWidget* parent)
     // The chosen save's name, broken between its words where it is longer than the line.
     auto* unten = new QHBoxLayout;
     auto* beschriftung = new QLabel(QStringLiteral("Dateiname"), this);
+    beschriftung->setObjectName(QStringLiteral("Dateiname_Beschriftung"));
     unten->addWidget(beschriftung, 0, Qt::AlignTop);
     Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setFrameShape(QFrame::StyledPanel);
     Label1->setWordWrap(true);
     Label1->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The caption's line stands level with the first line of the name inside the frame.
+    beschriftung->setContentsMargins(0, Label1->frameWidth() + Label1->margin(), 0, 0);
     beschriftung->setBuddy(Label1);
     unten->addWidget(Label1, 1);
     Laden_Button = Knopf("Laden_Button", QStringLiteral("Laden"), {}, this);
@@ -94,6 +110,12 @@ void TZwischenspeicher_Dialog::FormShow() {
     Pfad_Liste->setUpdatesEnabled(true);
     auswahl_.clear();
     Label1->clear();
+    const bool leer = !Enthaelt_Datei(baum);
+    Leerhinweis->setText(leer ? Hinweis_keine_Zwischenspeicherungen(z_.Speicherintervall)
+                              : QString());
+    Leerhinweis->setVisible(leer);
+    // A screen reader reaching the empty tree hears the same.
+    Pfad_Liste->setAccessibleDescription(Leerhinweis->text());
 }
 
 bool TZwischenspeicher_Dialog::Auswahl_setzen() {

@@ -26,6 +26,8 @@ class TZwischenspeicher_Dialog : public QDialog {
     const QString& Auswahl() const { return auswahl_; }
 
     QTreeWidget* Pfad_Liste;
+    // Says, while there is no interim save, when they are made; hidden otherwise.
+    QLabel* Leerhinweis;
     QLabel* Label1;
     QPushButton* Laden_Button;
 

@@ -2,16 +2,20 @@
 // What a user sees of a window's layout, checked control by control: every caption, label,
 // option, button and tab text within the room its control gives it (the control's own font
 // against its contents rectangle, less the indicator or frame its style draws), no two sibling
-// controls on top of each other, no control outside its parent, read-only texts without
-// scrolling, tree entries not shortened.
+// controls on top of each other or touching, no control outside its parent or on the window's
+// edge, read-only texts without scrolling, tree entries not shortened, track bars long enough to
+// be worked, and every frame drawn whole in the window's pixels.
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
+#include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusFrame>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -20,6 +24,8 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSizeGrip>
+#include <QSlider>
 #include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -27,12 +33,14 @@
 #include <QStyleOptionGroupBox>
 #include <QStyleOptionTab>
 #include <QTabBar>
+#include <QTabWidget>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QTreeView>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace layoutpruefung {
 
@@ -234,29 +242,186 @@ inline void Lesetext_pruefen(QStringList& fehler, const QAbstractScrollArea* a) 
     }
 }
 
-// Siblings laid out by their parent's layout never overlap.
+// A control a person reads or works, as against the panels and areas that hold them.
+inline bool Bedienteil(const QWidget* w) {
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return !l->text().isEmpty();
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+           qobject_cast<const QGroupBox*>(w);
+}
+
+// Siblings laid out by their parent's layout never overlap, and two controls among them never
+// touch.
 inline void Ueberlappung_pruefen(QStringList& fehler, const QWidget* eltern) {
     if (!eltern->layout()) return;
     std::vector<const QWidget*> kinder;
     for (const QObject* o : eltern->children()) {
         const auto* w = qobject_cast<const QWidget*>(o);
-        if (w && !w->isWindow() && w->isVisible()) kinder.push_back(w);
+        // The focus frame lies on its control on purpose, a size grip in the window's corner.
+        if (w && !w->isWindow() && w->isVisible() && !qobject_cast<const QFocusFrame*>(w) &&
+            !qobject_cast<const QSizeGrip*>(w)) {
+            kinder.push_back(w);
+        }
     }
     for (size_t i = 0; i < kinder.size(); ++i) {
         for (size_t j = i + 1; j < kinder.size(); ++j) {
-            if (kinder[i]->geometry().intersects(kinder[j]->geometry())) {
+            const QRect a = kinder[i]->geometry(), b = kinder[j]->geometry();
+            if (a.intersects(b)) {
                 fehler << Name(kinder[i]) + QStringLiteral(" overlaps ") + Name(kinder[j]);
+            } else if (a.adjusted(-1, -1, 1, 1).intersects(b) && Bedienteil(kinder[i]) &&
+                       Bedienteil(kinder[j])) {
+                fehler << Name(kinder[i]) + QStringLiteral(" touches ") + Name(kinder[j]);
             }
         }
+    }
+}
+
+// A control keeps a margin from the window's edges; of a label, the text it shows does.
+inline void Fensterrand_pruefen(QStringList& fehler, const QWidget* w) {
+    if (!Bedienteil(w) || Im_Rollbereich(w)) return;
+    QRect teil = w->rect();
+    if (const auto* l = qobject_cast<const QLabel*>(w)) {
+        const int flags = static_cast<int>(l->alignment()) | (l->wordWrap() ? Qt::TextWordWrap : 0);
+        teil = l->fontMetrics().boundingRect(l->contentsRect(), flags, Gezeigt(l->text()));
+    }
+    const QRect ort(w->mapTo(w->window(), teil.topLeft()), teil.size());
+    const QRect fenster = w->window()->rect();
+    if (ort.left() <= 0 || ort.top() <= 0 || ort.right() >= fenster.right() ||
+        ort.bottom() >= fenster.bottom()) {
+        fehler << Name(w) + QStringLiteral(" touches the window's edge at %1,%2 %3x%4")
+                                .arg(ort.x())
+                                .arg(ort.y())
+                                .arg(ort.width())
+                                .arg(ort.height());
+    }
+}
+
+// A horizontal track bar is long enough to be set with the mouse at every font.
+inline void Regler_pruefen(QStringList& fehler, const QSlider* r) {
+    if (r->orientation() != Qt::Horizontal) return;
+    const int noetig = 6 * r->fontMetrics().height();
+    if (r->width() < noetig) {
+        fehler << Name(r) + QStringLiteral(" is %1 px long, too short to be set (%2 px)")
+                                .arg(r->width())
+                                .arg(noetig);
+    }
+}
+
+// The frame round the rect `rahmen` (window coordinates) of `w` is drawn whole in the window's
+// pixels `bild`: on each of the `seiten` (left, top, right, bottom), at every place along it, a
+// pixel in its band of `breite` device-independent pixels stands out from what lies just outside
+// the frame and from the control's own background (`grund`): where a line is missing, the band
+// shows one of the two.
+inline void Rahmenlinien_pruefen(QStringList& fehler, const QWidget* w, const QImage& bild,
+                                 const QRect& rahmen, int breite, QRgb grund,
+                                 const char* seiten = "ltrb") {
+    const qreal d = bild.devicePixelRatio();
+    const auto px = [d](int logisch) { return static_cast<int>(std::lround(logisch * d)); };
+    const QRect geraet(QPoint(px(rahmen.left()), px(rahmen.top())),
+                       QPoint(px(rahmen.right() + 1) - 1, px(rahmen.bottom() + 1) - 1));
+    const int band = std::max(1, px(breite));
+    const auto abstand = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                         std::abs(qBlue(a) - qBlue(b))});
+    };
+    const QRgb fenstergrund = w->window()->palette().color(QPalette::Window).rgb();
+    struct Seite {
+        char kennung;
+        const char* name;
+        QPoint anfang, laengs, innen;  // the edge pixel at the start, along it, inward
+        int laenge;
+    };
+    const int ecke = px(4);
+    const Seite alle[] = {
+        {'l', "left", QPoint(geraet.left(), geraet.top() + ecke), {0, 1}, {1, 0}, geraet.height()},
+        {'t', "top", QPoint(geraet.left() + ecke, geraet.top()), {1, 0}, {0, 1}, geraet.width()},
+        {'r',
+         "right",
+         QPoint(geraet.right(), geraet.top() + ecke),
+         {0, 1},
+         {-1, 0},
+         geraet.height()},
+        {'b',
+         "bottom",
+         QPoint(geraet.left() + ecke, geraet.bottom()),
+         {1, 0},
+         {0, -1},
+         geraet.width()},
+    };
+    for (const Seite& s : alle) {
+        if (!std::strchr(seiten, s.kennung)) continue;
+        int fehlt = 0, stellen = 0;
+        for (int i = 0; i < s.laenge - 2 * ecke; ++i) {
+            const QPoint rand = s.anfang + s.laengs * i;
+            const QPoint aussen = rand - s.innen;
+            if (!bild.rect().contains(rand)) continue;
+            const QRgb draussen = bild.rect().contains(aussen) ? bild.pixel(aussen) : fenstergrund;
+            bool linie = false;
+            for (int k = 0; k < band && !linie; ++k) {
+                const QRgb farbe = bild.pixel(rand + s.innen * k);
+                linie = abstand(farbe, grund) >= 12 && abstand(farbe, draussen) >= 12;
+            }
+            ++stellen;
+            fehlt += !linie;
+        }
+        if (fehlt > 0) {
+            fehler << Name(w) + QStringLiteral(
+                                    ": the %1 line of its frame is missing at %2 of %3 "
+                                    "places")
+                                    .arg(QLatin1String(s.name))
+                                    .arg(fehlt)
+                                    .arg(stellen);
+        }
+    }
+}
+
+// Every frame of `w` drawn whole: a framed panel, list or text, a tab page, a text field.
+inline void Rahmen_pruefen(QStringList& fehler, const QWidget* w, const QImage& bild) {
+    const QPoint ort = w->mapTo(w->window(), QPoint(0, 0));
+    // What the band shows without a line: the control's own background where it fills it,
+    // else its parent's, which shows through.
+    const QWidget* fuellt = w;
+    while (fuellt->parentWidget() && !fuellt->autoFillBackground() && !fuellt->isWindow()) {
+        fuellt = fuellt->parentWidget();
+    }
+    const QRgb grund = fuellt->palette().color(fuellt->backgroundRole()).rgb();
+    if (const auto* f = qobject_cast<const QFrame*>(w)) {
+        const int form = f->frameShape();
+        const bool umrandet = form == QFrame::Box || form == QFrame::Panel ||
+                              form == QFrame::StyledPanel || form == QFrame::WinPanel;
+        if (umrandet && f->frameWidth() > 0) {
+            Rahmenlinien_pruefen(fehler, w, bild, f->frameRect().translated(ort), f->frameWidth(),
+                                 grund);
+        }
+    } else if (const auto* reiter = qobject_cast<const QTabWidget*>(w)) {
+        // The page's frame runs below the tab bar, which stands on its top line.
+        QRect seite = reiter->rect();
+        seite.setTop(reiter->tabBar()->geometry().bottom());
+        Rahmenlinien_pruefen(fehler, w, bild, seite.translated(ort), 2, grund, "lrb");
+    } else if (const auto* feld = qobject_cast<const QLineEdit*>(w);
+               feld && feld->hasFrame() && !qobject_cast<const QAbstractSpinBox*>(w->parent()) &&
+               !qobject_cast<const QComboBox*>(w->parent())) {
+        Rahmenlinien_pruefen(fehler, w, bild, w->rect().translated(ort), 1,
+                             w->palette().color(QPalette::Base).rgb());
     }
 }
 }  // namespace layoutpruefung
 
 // The faults of the window `fenster` as it stands, each naming the window `wo`, the control and
-// what is wrong; empty when every word is whole.
+// what is wrong; empty when every word is whole and every frame drawn.
 inline QStringList Layoutfehler(QWidget& fenster, const QString& wo) {
     using namespace layoutpruefung;
     QStringList fehler;
+    // The window as its screen shows it, at the screen's device-pixel ratio, without the focus
+    // frame, which lies on its control's own frame on purpose.
+    std::vector<QWidget*> fokusrahmen;
+    for (auto* f : fenster.findChildren<QFocusFrame*>()) {
+        if (f->isVisible()) fokusrahmen.push_back(f);
+    }
+    for (QWidget* f : fokusrahmen) f->hide();
+    const QImage bild = fenster.grab().toImage();
+    for (QWidget* f : fokusrahmen) f->show();
     std::vector<QWidget*> alle{&fenster};
     for (QWidget* w : fenster.findChildren<QWidget*>()) {
         if (w->isVisible() && w->window() == &fenster) alle.push_back(w);
@@ -267,6 +432,9 @@ inline QStringList Layoutfehler(QWidget& fenster, const QString& wo) {
             fehler << Name(w) + QStringLiteral(" lies outside ") + Name(w->parentWidget());
         }
         Ueberlappung_pruefen(fehler, w);
+        if (w != &fenster) Fensterrand_pruefen(fehler, w);
+        Rahmen_pruefen(fehler, w, bild);
+        if (const auto* r = qobject_cast<const QSlider*>(w)) Regler_pruefen(fehler, r);
         if (const auto* l = qobject_cast<const QLabel*>(w)) Label_pruefen(fehler, l);
         if (const auto* b = qobject_cast<const QAbstractButton*>(w)) Knopf_pruefen(fehler, b);
         if (const auto* g = qobject_cast<const QGroupBox*>(w)) Gruppe_pruefen(fehler, g);

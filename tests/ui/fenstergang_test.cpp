@@ -1,15 +1,19 @@
 // Every window, page and dialog, walked as a new user meets them, with long names in the lists:
-// every caption, label, option, button and tab text is whole, no control covers another or
-// lies outside its window, and the descriptions show without scrolling. CTest runs this at the
-// scale factors 1, 1.25, 1.5 and 2 and with a font half as large again.
+// every caption, label, option, button and tab text is whole, no control covers or touches
+// another or lies outside its window or on its edge, the descriptions show without scrolling,
+// the track bars can be set and every frame is drawn whole. CTest runs this at the scale factors
+// 1, 1.25, 1.5 and 2 and with a font half as large again.
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -17,6 +21,7 @@
 #include "Layoutpruefung.h"
 #include "app/Programmfenster.h"
 #include "assistant/TVorlageneditor.h"
+#include "ausgabe/Druckanzeige.h"
 #include "ausgabe/TTextexportForm.h"
 #include "sound/TSoundeinstellungen.h"
 #include "storage/TVorlagen_Dialog.h"
@@ -173,6 +178,23 @@ class FenstergangTest : public QObject {
         t.Befehle().ext1->trigger();
         Zeigen(t.Textexport());
         fehler << Layoutfehler(*t.Textexport(), t.Textexport()->windowTitle());
+        {
+            // Its file dialog, on a folder with a subfolder and a text file of long names.
+            QTemporaryDir ordner;
+            QDir(ordner.path()).mkdir(QStringLiteral("Verzeichnis mit Briefen an die Verwaltung"));
+            QFile datei(ordner.filePath(Langer_Dokumentname + QStringLiteral(".txt")));
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.close();
+            const std::unique_ptr<QFileDialog> wahl(t.Textexport()->Exportdateidialog());
+            QCOMPARE(wahl->nameFilters(), QStringList{QStringLiteral("Textdateien (*.txt)")});
+            wahl->setDirectory(ordner.path());
+            Zeigen(wahl.get());
+            auto* ansicht = wahl->findChild<QTreeView*>(QStringLiteral("treeView"));
+            QVERIFY(ansicht);
+            QTRY_COMPARE(ansicht->model()->rowCount(ansicht->rootIndex()), 2);
+            QApplication::processEvents();
+            fehler << Layoutfehler(*wahl, wahl->windowTitle());
+        }
         t.Textexport()->close();
 
         t.Befehle().Laustaerke1->trigger();
@@ -186,6 +208,15 @@ class FenstergangTest : public QObject {
         Zeigen(&f->Speicherdialog_klein);
         fehler << Layoutfehler(f->Speicherdialog_klein, QStringLiteral("Speichern..."));
         f->Speicherdialog_klein.hide();
+
+        // The progress of printing.
+        {
+            Druckanzeige anzeige(&t);
+            anzeige.setMinimumDuration(0);
+            anzeige.Fortschritt()(1, 3);
+            Zeigen(&anzeige);
+            fehler << Layoutfehler(anzeige, anzeige.windowTitle());
+        }
 
         t.Befehle().Programminformationen1->trigger();
         Zeigen(&f->Hilfe_.Programminformationen);

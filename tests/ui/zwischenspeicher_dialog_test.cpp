@@ -148,6 +148,36 @@ class ZwischenspeicherDialogTest : public QObject {
         QCOMPARE(p.erste_Zeile(), QStringLiteral("Hallo"));
     }
 
+    // While there is nothing to load the dialog says when saves are made; a folder without a save
+    // counts as nothing. Once there is a save, the words go.
+    void ohneSicherungenSagtEsWannWelcheEntstehen() {
+        QTemporaryDir tmp;
+        Zustand z;
+        z.Temppfad = tmp.path() + QStringLiteral("/Temp");
+        z.Speicherintervall = 120000;
+        QVERIFY(QDir().mkpath(z.Temppfad + QStringLiteral("/Brief")));
+        TZwischenspeicher_Dialog dialog{z};
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QString hinweis = Hinweis_keine_Zwischenspeicherungen(120000);
+        QVERIFY(hinweis.contains(QStringLiteral("alle 2 Minuten")));
+        QVERIFY(dialog.Leerhinweis->isVisible());
+        QCOMPARE(dialog.Leerhinweis->text(), hinweis);
+        QCOMPARE(dialog.Pfad_Liste->accessibleDescription(), hinweis);
+        dialog.hide();
+
+        Wiederherstellprobe p;
+        QVERIFY(!p.dialog.Leerhinweis->isVisible());
+        QVERIFY(p.dialog.Pfad_Liste->accessibleDescription().isEmpty());
+        // The caption "Dateiname" stands level with the first line of the name in its frame.
+        const auto* beschriftung = p.dialog.findChild<QLabel*>("Dateiname_Beschriftung");
+        QVERIFY(beschriftung);
+        const auto textoben = [&p](const QLabel* l) {
+            return l->mapTo(&p.dialog, l->contentsRect().topLeft()).y() + l->margin();
+        };
+        QCOMPARE(textoben(beschriftung), textoben(p.dialog.Label1));
+    }
+
     // A save that cannot be loaded leaves the document and the dialog as they were.
     void kaputteSicherungAendertNichts() {
         Wiederherstellprobe p;

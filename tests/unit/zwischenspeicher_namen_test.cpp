@@ -54,6 +54,34 @@ TEST(Zwischenspeichernamen, KurznameAbDemVierzigstenZeichenOhneEndung) {
               "henspeichern");
 }
 
+// What the restore dialog says while there is nothing to load: when saves are made, in words.
+TEST(Zwischenspeichernamen, HinweisOhneSicherungenNenntDenTakt) {
+    const QString keine = "Es gibt noch keine Zwischenspeicherungen. ";
+    const QString befehle =
+        "vor jedem Befehl, der viel Text auf einmal ändert (etwa Zeile löschen oder Einfügen)";
+    struct Fall {
+        int ms;
+        QString takt;
+    };
+    const Fall faelle[] = {
+        {60000, "jede Minute"},      {300000, "alle 5 Minuten"},  {1000, "jede Sekunde"},
+        {30000, "alle 30 Sekunden"}, {90000, "alle 90 Sekunden"}, {400, "jede Sekunde"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Hinweis_keine_Zwischenspeicherungen(f.ms),
+                  keine + "Das Programm legt " + f.takt +
+                      " eine an, solange ein Dokument offen ist, und bei einem gespeicherten "
+                      "Dokument auch " +
+                      befehle + ".")
+            << f.ms;
+    }
+    EXPECT_EQ(Hinweis_keine_Zwischenspeicherungen(0),
+              keine +
+                  "Das Speichern nach Zeit ist in den Einstellungen ausgeschaltet; bei einem "
+                  "gespeicherten Dokument legt das Programm aber " +
+                  befehle + " eine an.");
+}
+
 // The interim save is the whole document and loads back as it was; the document keeps its file
 // name. A Temp folder that cannot hold the document's folder gives an error and writes nothing.
 TEST(Zwischenspeicherschreiben, GanzesDokumentOderFehler) {

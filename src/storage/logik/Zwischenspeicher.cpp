@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "Dokumentnamen.h"
 #include "model/Zustand.h"
@@ -26,6 +27,34 @@ QString Zwischenspeicher_Datei(const QString& temppfad, const QString& dateiname
 
 QString Zwischenspeicher_Kurzname(const QString& pfad) {
     return Ohne_letzte_Endung(QFileInfo(pfad).fileName().mid(39));
+}
+
+QString Hinweis_keine_Zwischenspeicherungen(int speicherintervall_ms) {
+    const QString keine = QStringLiteral("Es gibt noch keine Zwischenspeicherungen. ");
+    const QString befehle = QStringLiteral(
+        "vor jedem Befehl, der viel Text auf einmal ändert (etwa Zeile löschen oder Einfügen)");
+    if (speicherintervall_ms <= 0) {
+        return keine +
+               QStringLiteral(
+                   "Das Speichern nach Zeit ist in den Einstellungen ausgeschaltet; "
+                   "bei einem gespeicherten Dokument legt das Programm aber ") +
+               befehle + QStringLiteral(" eine an.");
+    }
+    QString takt;
+    if (speicherintervall_ms % 60000 == 0) {
+        const int minuten = speicherintervall_ms / 60000;
+        takt = minuten == 1 ? QStringLiteral("jede Minute")
+                            : QStringLiteral("alle %1 Minuten").arg(minuten);
+    } else {
+        const int sekunden = std::max(1, speicherintervall_ms / 1000);
+        takt = sekunden == 1 ? QStringLiteral("jede Sekunde")
+                             : QStringLiteral("alle %1 Sekunden").arg(sekunden);
+    }
+    return keine + QStringLiteral("Das Programm legt ") + takt +
+           QStringLiteral(
+               " eine an, solange ein Dokument offen ist, und bei einem gespeicherten "
+               "Dokument auch ") +
+           befehle + QStringLiteral(".");
 }
 
 Dateifehler Zwischenspeicher_schreiben(Zustand& z, const QDateTime& jetzt, const QString& grund) {

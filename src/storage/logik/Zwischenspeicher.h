@@ -33,6 +33,11 @@ QString Zwischenspeicher_Datei(const QString& temppfad, const QString& dateiname
 // name, the underscore and the reason, the two date and time parts filling the first 40.
 QString Zwischenspeicher_Kurzname(const QString& pfad);
 
+// What the restore dialog says while there is no interim save: that there is none yet, and when
+// they are made - every `speicherintervall_ms` milliseconds while a document is open (0: never
+// by time), and before each command that changes much text at once when the document has a file.
+QString Hinweis_keine_Zwischenspeicherungen(int speicherintervall_ms);
+
 // Writes the open document as an interim save of the moment: the document's folder is made when
 // missing, the file written whole (a save of the same name replaced). Nothing of the document
 // state changes but the font index, which follows the font as at every save. A failure gives the
