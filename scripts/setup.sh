@@ -14,7 +14,7 @@ pakete=(
   fonts-droid-fallback fonts-noto-mono fonts-urw-base35 fonts-noto-core
   pulseaudio pulseaudio-utils libpulse-dev stress-ng
   xvfb xdotool imagemagick poppler-utils libxcb-damage0-dev
-  dbus-x11 at-spi2-core python3-pyatspi
+  dbus-x11 at-spi2-core python3-pyatspi orca
   desktop-file-utils appstream
   file lintian debootstrap
   libcups2-dev libqt6printsupport6 cups printer-driver-cups-pdf

@@ -3,25 +3,39 @@
 # bus and the AT-SPI accessibility bus of its own, in an empty home folder, and lets
 # a Python script ask it through AT-SPI what a person hears. A document writer, when given, is run
 # first with the path of a document in the documents folder's "Meine Dokumente".
-#   bildschirmleser_test.sh PROGRAM SCRIPT [DOCUMENT_WRITER]
+#   bildschirmleser_test.sh [--orca] PROGRAM SCRIPT [DOCUMENT_WRITER]
 # The script learns the program's process id from TASTROLIX_PID.
-# Needs xvfb, xdotool, dbus-x11, at-spi2-core and python3-pyatspi (scripts/setup.sh).
+# With --orca the screen reader Orca runs beside it, started before the program with settings
+# of its own (word and character echo on, key echo off) and a speech server that writes what it
+# would say into a file (sprachprotokoll.py), whose path the script learns from
+# TASTROLIX_SPRACHPROTOKOLL.
+# Needs xvfb, xdotool, dbus-x11, at-spi2-core, python3-pyatspi and orca (scripts/setup.sh).
 set -euo pipefail
+mit_orca=""
+if [ "${1:-}" = "--orca" ]; then mit_orca=1; shift; fi
 programm=$(realpath "$1")
 skript=$(realpath "$2")
 schreiber=${3:-}
+hier=$(dirname "$(realpath "$0")")
 arbeit=$(mktemp -d)
-x_pid="" programm_pid="" atspi_pid=""
+x_pid="" programm_pid="" atspi_pid="" orca_pid=""
 DBUS_SESSION_BUS_PID=""
 
+# Ends a process by SIGTERM and, when that does not end it within the bound (seconds), by force,
+# so the test fails instead of hanging.
+beenden() {
+  [ -n "$1" ] || return 0
+  kill "$1" 2>/dev/null || return 0
+  timeout "$2" tail --pid="$1" -f /dev/null || kill -KILL "$1" 2>/dev/null || true
+}
+
 aufraeumen() {
-  for pid in $programm_pid $atspi_pid $DBUS_SESSION_BUS_PID $x_pid; do
+  # Orca says goodbye on SIGTERM, which takes a while without a speech server to wait for.
+  beenden "$orca_pid" 3
+  beenden "$programm_pid" 10
+  for pid in $atspi_pid $DBUS_SESSION_BUS_PID $x_pid; do
     kill "$pid" 2>/dev/null || true
   done
-  # A program that SIGTERM does not end is ended by force, so the test fails instead of hanging.
-  if [ -n "$programm_pid" ] && ! timeout 10 tail --pid="$programm_pid" -f /dev/null; then
-    kill -KILL "$programm_pid" 2>/dev/null || true
-  fi
   wait 2>/dev/null || true
   rm -rf "$arbeit"
 }
@@ -49,10 +63,53 @@ fi
 export HOME="$arbeit/heim" LC_ALL=C.UTF-8 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 export XDG_RUNTIME_DIR="$arbeit"
 unset QT_QPA_PLATFORM XDG_CONFIG_HOME XDG_DATA_HOME XDG_DOCUMENTS_DIR
+
+if [ -n "$mit_orca" ]; then
+  export TASTROLIX_SPRACHPROTOKOLL="$arbeit/gesprochen.txt"
+  : >"$TASTROLIX_SPRACHPROTOKOLL"
+  mkdir -p "$arbeit/orca"
+  cat >"$arbeit/orca/user-settings.conf" <<'ENDE'
+{
+  "general": {
+    "profile": ["Default", "default"],
+    "activeProfile": ["Default", "default"],
+    "startingProfile": ["Default", "default"],
+    "speechServerFactory": "sprachprotokoll",
+    "speechServerInfo": null,
+    "enableSpeech": true,
+    "enableEchoByCharacter": true,
+    "enableEchoByWord": true,
+    "enableKeyEcho": false,
+    "enableBraille": false,
+    "enableSound": false
+  },
+  "profiles": {"default": {"profile": ["Default", "default"], "pronunciations": {}, "keybindings": {}}},
+  "pronunciations": {},
+  "keybindings": {}
+}
+ENDE
+  # No speech-dispatcher is ever started: speech goes only into the file.
+  SPEECHD_CMD=/nonexistent PYTHONPATH="$hier" \
+    /usr/bin/orca --user-prefs "$arbeit/orca" >"$arbeit/orca.log" 2>&1 &
+  orca_pid=$!
+  for _ in $(seq 300); do
+    grep -q . "$TASTROLIX_SPRACHPROTOKOLL" && break
+    kill -0 "$orca_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if ! grep -q . "$TASTROLIX_SPRACHPROTOKOLL"; then
+    echo "Orca did not start speaking"; cat "$arbeit/orca.log"; exit 1
+  fi
+fi
+
 "$programm" >"$arbeit/programm.log" 2>&1 &
 programm_pid=$!
 
 if ! TASTROLIX_PID=$programm_pid /usr/bin/python3 "$skript"; then
   echo "--- program output"; cat "$arbeit/programm.log"
+  if [ -n "$mit_orca" ]; then
+    echo "--- Orca said"; cat "$TASTROLIX_SPRACHPROTOKOLL"
+    echo "--- Orca's output"; tail -n 40 "$arbeit/orca.log"
+  fi
   exit 1
 fi
