@@ -12,6 +12,9 @@
 namespace {
 // The margin of the heading, the text and the link from the window's edges.
 constexpr int Rand = 10;
+// The text's margin inside its field: the focus frame, two pixels wide, lies on the field's edge
+// and must not touch the letters.
+constexpr int Textrand = 4;
 }  // namespace
 
 TProgramminformationen::TProgramminformationen(Oeffner& oeffner, QWidget* parent)
@@ -28,7 +31,7 @@ TProgramminformationen::TProgramminformationen(Oeffner& oeffner, QWidget* parent
     Programminformationen_Text->setObjectName(QStringLiteral("Programminformationen_Text"));
     Programminformationen_Text->setReadOnly(true);
     Programminformationen_Text->setFrameShape(QFrame::NoFrame);
-    Programminformationen_Text->document()->setDocumentMargin(0);
+    Programminformationen_Text->document()->setDocumentMargin(Textrand);
     Programminformationen_Text->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Programminformationen_Text->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     Programminformationen_Text->viewport()->setAutoFillBackground(false);
@@ -48,9 +51,9 @@ TProgramminformationen::TProgramminformationen(Oeffner& oeffner, QWidget* parent
     spalte->addWidget(Programminformationen_Text, 1);
     spalte->addWidget(Hyperlink_Button, 0, Qt::AlignLeft);
 
-    // Three lines: the text needs no more room than that.
+    // Three lines and their margin: the text needs no more room than that.
     const QFontMetrics schrift(Programminformationen_Text->font());
-    Programminformationen_Text->setFixedHeight(3 * schrift.lineSpacing() + 4);
+    Programminformationen_Text->setFixedHeight(3 * schrift.lineSpacing() + 2 * Textrand + 4);
     // 457 x 132 where the desktop's font fits into it, larger where it does not.
     FormShow();
     setFixedSize(spalte->totalMinimumSize().expandedTo(QSize(457, 132)));

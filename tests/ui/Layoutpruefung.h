@@ -42,6 +42,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "bedienteile/Fokusrahmen.h"
+
 namespace layoutpruefung {
 
 inline QString Name(const QWidget* w) {
@@ -240,6 +242,16 @@ inline void Lesetext_pruefen(QStringList& fehler, const QAbstractScrollArea* a) 
                                 .arg(a->horizontalScrollBar()->maximum())
                                 .arg(a->verticalScrollBar()->maximum());
     }
+    // Where the keyboard can reach it, the focus frame on its edge leaves its letters clear.
+    if (a->focusPolicy() == Qt::NoFocus) return;
+    const qreal rand = einfach ? einfach->document()->documentMargin()
+                               : reich->document()->documentMargin();
+    const QPoint text = a->viewport()->geometry().topLeft() + QPoint(qRound(rand), qRound(rand));
+    if (std::min(text.x(), text.y()) <= Fokusrahmen_Breite) {
+        fehler << Name(a) + QStringLiteral(": its text begins at %1,%2, under the focus frame")
+                                .arg(text.x())
+                                .arg(text.y());
+    }
 }
 
 // A control a person reads or works, as against the panels and areas that hold them.
@@ -422,6 +434,12 @@ inline QStringList Layoutfehler(QWidget& fenster, const QString& wo) {
     for (QWidget* f : fokusrahmen) f->hide();
     const QImage bild = fenster.grab().toImage();
     for (QWidget* f : fokusrahmen) f->show();
+    // With FENSTERBILDER set to a folder, each window walked is kept there as a picture to look at.
+    if (const QString ordner = qEnvironmentVariable("FENSTERBILDER"); !ordner.isEmpty()) {
+        QString name = wo;
+        name.replace(QRegularExpression(QStringLiteral("[^\\w-]+")), QStringLiteral("_"));
+        bild.save(ordner + u'/' + name + QStringLiteral("_%1.png").arg(bild.devicePixelRatio()));
+    }
     std::vector<QWidget*> alle{&fenster};
     for (QWidget* w : fenster.findChildren<QWidget*>()) {
         if (w->isVisible() && w->window() == &fenster) alle.push_back(w);
