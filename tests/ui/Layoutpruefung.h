@@ -244,8 +244,8 @@ inline void Lesetext_pruefen(QStringList& fehler, const QAbstractScrollArea* a) 
     }
     // Where the keyboard can reach it, the focus frame on its edge leaves its letters clear.
     if (a->focusPolicy() == Qt::NoFocus) return;
-    const qreal rand = einfach ? einfach->document()->documentMargin()
-                               : reich->document()->documentMargin();
+    const qreal rand =
+        einfach ? einfach->document()->documentMargin() : reich->document()->documentMargin();
     const QPoint text = a->viewport()->geometry().topLeft() + QPoint(qRound(rand), qRound(rand));
     if (std::min(text.x(), text.y()) <= Fokusrahmen_Breite) {
         fehler << Name(a) + QStringLiteral(": its text begins at %1,%2, under the focus frame")
