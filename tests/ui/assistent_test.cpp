@@ -339,7 +339,11 @@ class AssistentTest : public QObject {
                               "Rand unten  23mm", "", "Zeichensatz   \"Courier New\"",
                               "Zeichendichte 10 cpi", "Zeilenabstand 1fach", "60 Zeichen je Zeile",
                               "64 Zeilen", "3840 Zeichen je Seite"}));
+        // Read-only, yet in the normal colour of text: not greyed as if it could not be used.
         QVERIFY(memo1->isReadOnly());
+        QVERIFY(memo1->isEnabled());
+        QCOMPARE(memo1->palette().color(QPalette::Text),
+                 QApplication::palette(memo1).color(QPalette::Active, QPalette::Text));
         QCOMPARE(p.finde<QFrame>("ShowPanel")->size(), QSize(84, 119));
         auto* memo2 = p.finde<QPlainTextEdit>("Memo2");
         QCOMPARE(memo2->toPlainText(), QStringLiteral("Dieser Text wurde mit dem\nZeichensatz\n"
