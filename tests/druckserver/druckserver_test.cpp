@@ -2,8 +2,8 @@
 // window, printed through "Drucken" and its dialog to a cups-pdf queue, arrives as a PDF whose
 // words stand where they stand in the program's own PDF of that page, within a point. Several
 // pages come as one job each; "Abbrechen" in the progress dialog stops the jobs; a stopped
-// printer and a print server that is gone get a German message, and the document stays as it
-// was.
+// printer and a print server that is gone get a German message, the document stays as it was,
+// and a job the server took waits for the printer.
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -340,6 +340,30 @@ class DruckserverTest : public QObject {
         QVERIFY(Offene_Auftraege().isEmpty());
         QVERIFY(p.z.BuchstabenFeld == vorher);
         QCOMPARE(p.z.Seitenanzahl, 2);
+    }
+
+    // Stopped after the first page's job: the message counts it, and the print server keeps
+    // that job until the printer goes on.
+    void angehaltenNachDerErstenSeite() {
+        Zustand z;
+        Seiten_einrichten(z, 3);
+        QPrinter drucker(QPrinter::HighResolution);
+        drucker.setPrinterName(Schlange);
+        const Druckergebnis ergebnis = Seiten_drucken(z, drucker, {1, 2, 3}, [](int fertig, int) {
+            if (fertig == 1) Befehl(QStringLiteral("cupsdisable"), {Schlange});
+            return true;
+        });
+        QCOMPARE(ergebnis.fehler,
+                 QStringLiteral("Der Drucker \"%1\" ist angehalten. Bitte geben Sie ihn frei und "
+                                "drucken Sie erneut. An den Drucker gingen 1 von 3 Seiten, die "
+                                "übrigen nicht.")
+                     .arg(Schlange));
+        QVERIFY(Angekommen().empty());
+        Befehl(QStringLiteral("cupsenable"), {Schlange});
+        QTRY_VERIFY_WITH_TIMEOUT(Offene_Auftraege().isEmpty(), Druckzeit_ms);
+        QCOMPARE(Angekommen().size(), 1u);
+        QVERIFY(Zeichen(Woerter(Angekommen().begin()->second)[0])
+                    .startsWith(QStringLiteral("Seite1mit")));
     }
 
     // The print server ends while the dialog is open: a German message, the document as it was.
