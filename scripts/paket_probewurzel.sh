@@ -155,8 +155,11 @@ desktop-file-validate "$w/usr/share/applications/$kennung_app.desktop" ||
   fehler "ungültiger Desktop-Eintrag"
 appstreamcli validate --no-net "$w/usr/share/metainfo/$kennung_app.metainfo.xml" >/dev/null ||
   fehler "ungültige AppStream-Metadaten"
-[ "$(im sh -c 'command -v pc-tastrolix')" = /usr/bin/pc-tastrolix ] ||
-  fehler "der Desktop-Eintrag startet pc-tastrolix, das nicht im Suchpfad liegt"
+# The command the entry starts, without its field codes; the program is started by it below.
+eintrag_befehl=$(sed -n 's/^Exec=//p' "$w/usr/share/applications/$kennung_app.desktop" |
+  head -n 1 | sed 's/ *%[fFuUick]//g')
+[ -n "$(im sh -c "command -v ${eintrag_befehl%% *}")" ] ||
+  fehler "der Desktop-Eintrag startet \"$eintrag_befehl\", das nicht im Suchpfad liegt"
 ls "$w"/usr/share/icons/hicolor/*/apps/"$kennung_app.png" >/dev/null || fehler "kein Symbol"
 
 # The installed program as a user without a screen runs it, in a home of its own.
@@ -195,9 +198,10 @@ for schrift in 0 1 2 3 4 5; do
   tr -d ' \n' <"$lauf/ergebnis/schrift$schrift.txt" | grep -q "DerWagenrücktweiter" ||
     fehler "das PDF der Schrift $schrift enthält den Text nicht"
 done
-# Started without arguments: it copies its starter tree and the standard template into the
-# user's documents and ends in order on SIGTERM.
-"${als_benutzer[@]}" pc-tastrolix 2>"$lauf/ergebnis/programm.err" &
+# Started as its desktop entry starts it: it copies its starter tree and the standard template
+# into the user's documents and ends in order on SIGTERM.
+# shellcheck disable=SC2086 # the entry's command line, split into its words as a desktop does
+"${als_benutzer[@]}" $eintrag_befehl 2>"$lauf/ergebnis/programm.err" &
 programm_pid=$!
 baum=$w$heim/Documents/PC-Tastrolix
 for _ in $(seq 300); do
