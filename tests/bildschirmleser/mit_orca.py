@@ -6,6 +6,7 @@ assistant and the sheet gets the keyboard; then:
 - the sheet is announced by its name and the carriage's page and line, and never as read only;
 - every typed character is echoed, and a word as soon as the blank after it is typed;
 - Up and Down read the line the carriage comes to, an empty one as "blank";
+- Orca's review keys read the line, the word and the character at the carriage;
 - Say All reads the page from the carriage line by line; Orca hands an empty line to speech as an
   empty utterance, which the speech log keeps as an empty line;
 - a character struck onto another reports that cell changed, and Orca reads what stands there;
@@ -212,6 +213,19 @@ def main():
     xdotool("type", "u")
     erwarten(abschnitt, "ein Anschlag am Zeilenende wird nicht angesagt",
              lambda: abschnitt.hat("Zeilenende"))
+
+    # Orca's review keys (the keypad in the desktop layout): the line, the word and the character
+    # at the carriage, which stands on the last column of "drei ... abcdefghijklmnopqrstu".
+    for taste, was, erwartet in (("KP_8", "die Zeile", None),
+                                 ("KP_5", "das Wort", "abcdefghijklmnopqrstu"),
+                                 ("KP_2", "das Zeichen", "u")):
+        abschnitt = Abschnitt()
+        xdotool("key", taste)
+        if erwartet is None:
+            erwarten(abschnitt, f"{taste} liest {was} nicht", lambda: any(
+                z.split() == ["drei", "abcdefghijklmnopqrstu"] for z in abschnitt.zeilen()))
+        else:
+            erwarten(abschnitt, f"{taste} liest {was} nicht", lambda: abschnitt.hat(erwartet))
 
     alles = gesprochen()
     if sum(z.startswith("Klingel") for z in alles) != 1:
