@@ -3,7 +3,8 @@
 Started by `bildschirmleser_test.sh --orca` with Orca running beside the program and its speech
 written, one utterance a line, into TASTROLIX_SPRACHPROTOKOLL. A new document is started from the
 assistant and the sheet gets the keyboard; then:
-- the sheet is announced by its name and the carriage's page and line, and never as read only;
+- the sheet is announced by its name and the carriage's page and line, and never as read only,
+  again with the line it stands on when the keyboard comes back to it from the tool buttons;
 - every typed character is echoed, and a word as soon as the blank after it is typed;
 - Up and Down read the line the carriage comes to, an empty one as "blank";
 - Orca's review keys read the line, the word and the character at the carriage;
@@ -226,6 +227,16 @@ def main():
                 z.split() == ["drei", "abcdefghijklmnopqrstu"] for z in abschnitt.zeilen()))
         else:
             erwarten(abschnitt, f"{taste} liest {was} nicht", lambda: abschnitt.hat(erwartet))
+
+    # Away to the tool buttons and back: the sheet is presented again where the carriage stands now.
+    abschnitt = Abschnitt()
+    xdotool("key", "ctrl+Tab")
+    if erwarten(abschnitt, "Strg+Tab führt nicht zu den Knöpfen",
+                lambda: abschnitt.enthaelt("Farbband schwarz")):
+        abschnitt = Abschnitt()
+        xdotool("key", "Escape")
+        erwarten(abschnitt, "zurück auf dem Blatt fehlen Seite und Zeile",
+                 lambda: abschnitt.hat("Seite 1 von 1, Zeile 3"))
 
     alles = gesprochen()
     if sum(z.startswith("Klingel") for z in alles) != 1:
