@@ -11,7 +11,8 @@ assistant and the sheet gets the keyboard; then:
 - Say All reads the page from the carriage line by line; Orca hands an empty line to speech as an
   empty utterance, which the speech log keeps as an empty line;
 - a character struck onto another reports that cell changed, and Orca reads what stands there;
-- the bell zone is announced once, the line's end on arriving and at a stroke there.
+- the bell zone is announced once, the line's end on arriving and at a stroke there, a page added
+  from the menu as the new page.
 Orca puts the caret itself at the end of a Say All, and the carriage follows; that any caret put
 by a screen reader moves the carriage is also asked through AT-SPI (setCaretOffset). Both are
 checked on the status line.
@@ -98,6 +99,13 @@ def fenster(titel):
         return None
     return next((f for f in kinder(app)
                  if f.name == titel and f.getState().contains(pyatspi.STATE_SHOWING)), None)
+
+
+def alle(knoten):
+    """The element and every element below it, shown or not (a closed menu's entries)."""
+    yield knoten
+    for kind in kinder(knoten):
+        yield from alle(kind)
 
 
 def element(oben, rolle, name):
@@ -237,6 +245,17 @@ def main():
         xdotool("key", "Escape")
         erwarten(abschnitt, "zurück auf dem Blatt fehlen Seite und Zeile",
                  lambda: abschnitt.hat("Seite 1 von 1, Zeile 3"))
+
+    # A page added from the menu "Steuerung": the new sheet is announced.
+    eintrag = warten(lambda: next((k for k in alle(schreibmaschine) if k.getRoleName() == "menu item"
+                                   and k.name == "Seite hinzufügen"), None))
+    if eintrag is None:
+        fehler.append("kein Menüeintrag 'Seite hinzufügen'")
+    else:
+        abschnitt = Abschnitt()
+        eintrag.queryAction().doAction(0)
+        erwarten(abschnitt, "die neue Seite wird nicht angesagt",
+                 lambda: abschnitt.hat("Seite 2 von 2"))
 
     alles = gesprochen()
     if sum(z.startswith("Klingel") for z in alles) != 1:
