@@ -116,7 +116,9 @@ TEST_F(Textdatei, EinHaltZwischenDenSeitenLaesstDieAlteDatei) {
             EXPECT_EQ(ergebnis.fehler, std::nullopt) << halt;
             EXPECT_EQ(gefragt, halt);
             EXPECT_EQ(Dateien(), alt_da ? QStringList{"aus.txt"} : QStringList{}) << halt;
-            if (alt_da) EXPECT_EQ(Lesen(Datei("aus.txt")), "alt") << halt;
+            if (alt_da) {
+                EXPECT_EQ(Lesen(Datei("aus.txt")), "alt") << halt;
+            }
         }
     }
     int gefragt = 0;
