@@ -4,7 +4,7 @@
 set -euo pipefail
 
 pakete=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang-format lld
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-qpa-plugins qt6-translations-l10n libgl-dev
   libfontconfig-dev
   qt6-svg-dev qt6-wayland weston

@@ -41,19 +41,7 @@ struct Ereigniszaehler : QObject {
 
 // Waits until the sheet is on screen and drawn: shown again once the window's size has settled,
 // with no redraw waiting.
-inline void Blatt_abwarten(const QWidget& fenster) {
-    const auto* blatt = fenster.findChild<QWidget*>(QStringLiteral("Schreibflaeche"));
-    const auto ruhig = [&fenster](const char* name) {
-        return !fenster.findChild<QTimer*>(QLatin1String(name))->isActive();
-    };
-    const bool bereit = QTest::qWaitFor(
-        [&] {
-            return blatt->isVisible() && ruhig("Groessentimer") && ruhig("Anzeigetimer") &&
-                   ruhig("Starttimer");
-        },
-        20000);
-    if (!bereit) qFatal("the sheet did not come back");
-}
+void Blatt_abwarten(const QWidget& fenster);
 
 // A typewriter window shown with a new standard page (or the job `vorbereiten` sets up); the
 // background panel is 1120 pixels wide. Message boxes are recorded and answered with `antwort`.
@@ -64,21 +52,7 @@ struct Fensterprobe {
     QStringList meldungen;
     QMessageBox::StandardButton antwort = QMessageBox::Yes;
 
-    explicit Fensterprobe(const std::function<void(Zustand&)>& vorbereiten = {}) {
-        Standardseite_einrichten(z);
-        z.Schriftart = Schriftart_von(0);
-        z.Auftrag.Neu = true;
-        if (vorbereiten) vorbereiten(z);
-        fenster = std::make_unique<TTastrolix>(z, ton);
-        fenster->Meldungsbox = [this](QMessageBox::Icon, const QString& text,
-                                      QMessageBox::StandardButtons knoepfe) {
-            meldungen << text;
-            return knoepfe.testFlag(antwort) ? antwort : QMessageBox::Ok;
-        };
-        fenster->resize(1120, 900);
-        fenster->show();
-        Blatt_abwarten(*fenster);
-    }
+    explicit Fensterprobe(const std::function<void(Zustand&)>& vorbereiten = {});
 
     template <typename T>
     T* finde(const char* name) const {

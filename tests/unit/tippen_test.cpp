@@ -348,7 +348,7 @@ TEST(Zeilenumbruch, NurWennEinGebrauchtesZeilenendeUndEineNaechsteZeileDa) {
         FormKeyPress(z, r, u' ', 0);
         EXPECT_EQ(z.akt_Zeile, f.zeile) << f.name;
         EXPECT_EQ(z.akt_Spalte, 60) << f.name;
-        EXPECT_EQ(Zeilentext(z, f.zeile), std::string(57, ' ') + "Haus") << f.name;
+        EXPECT_EQ(Zeilentext(z, f.zeile), std::string(57, ' ').append("Haus")) << f.name;
         EXPECT_EQ(r.Sounds(), std::vector<int>{3}) << f.name;
     }
 }
