@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks that every source is formatted, builds everything and runs
 # every test: the unit tests, the window tests (offscreen), the sound test against a PulseAudio
-# null sink, and the unit tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# null sink, and the unit and window tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 # Prints after each phase how long it took, and the whole at the end.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -324,6 +324,11 @@ class BefehlszeileTest : public QObject {
     // found by halving; a little below it the page does not fit: a German message, status 2 and
     // the old file as it was, instead of an abort.
     void zuWenigSpeicherBrichtNichtAb() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP(
+            "AddressSanitizer reserves terabytes of address space for its shadow memory: "
+            "under a limit of the address space the program does not start at all.");
+#endif
         QTemporaryDir ordner;
         const QString seite = Volle_Seite_speichern(ordner.filePath(QStringLiteral("voll.qxt")));
         const QString ziel = ordner.filePath(QStringLiteral("voll.pdf"));
@@ -543,6 +548,11 @@ class BefehlszeileTest : public QObject {
     // Too little memory to load the program proper says so; a program file without its program
     // proper, or beside one that is no library, says that the installation is incomplete.
     void zuWenigSpeicherZumLadenIstKeineLueckeDerInstallation() {
+#if defined(__SANITIZE_ADDRESS__)
+        QSKIP(
+            "AddressSanitizer reserves terabytes of address space for its shadow memory: "
+            "under a limit of the address space the program does not start at all.");
+#endif
         const QString speicher = QString::fromUtf8(
             "PC-Tastrolix: Der Arbeitsspeicher reicht nicht, um das Programm zu laden. Schließen "
             "Sie andere Programme, oder heben Sie eine Speichergrenze auf (etwa ulimit -v).\n");

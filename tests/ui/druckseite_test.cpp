@@ -150,6 +150,21 @@ void Beide_Wege_vergleichen(const Zustand& z, const Druckflaeche& f, const QStri
                                  n == laeufe.end() ? QString() : Beschreibung(*n))));
 }
 
+// Under the sanitizers, which watch the program's own code and make Qt's text layout several times
+// slower, each face sets every fourth block of 8 192 code units, the faces in turn, so that every
+// code unit is still set in some face; the release build sets every block in every face.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Blockschritt = 4 * 0x2000;
+int Erster_Block(int schrift) {
+    return schrift % 4 * 0x2000;
+}
+#else
+constexpr int Blockschritt = 0x2000;
+int Erster_Block(int) {
+    return 0;
+}
+#endif
+
 // A page of `spalten` x `zeilen` cells in the face `schrift` (index into the font table), with
 // page 2 as the one printed.
 void Seite_anlegen(Zustand& z, int spalten_max, int zeilen_max, std::uint8_t schrift) {
@@ -197,7 +212,7 @@ class DruckseiteTest : public QObject {
             Seite_anlegen(z, 63, 63, schrift);
             z.XFeld.assign(4097, XBuchstabe{});
             const std::size_t stil = schrift % 4;
-            for (int anfang = 0; anfang < 0x10000; anfang += 0x2000) {
+            for (int anfang = Erster_Block(schrift); anfang < 0x10000; anfang += Blockschritt) {
                 for (int i = 0; i < 0x1000; ++i) {
                     z.BuchstabenFeld(z.Zeile_im_Feld(2, i / 64), i % 64) = {
                         static_cast<char16_t>(anfang + i), stile[stil]};
