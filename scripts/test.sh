@@ -20,7 +20,7 @@ Phase Formatpruefung bash scripts/format_pruefen.sh
 source scripts/tonserver.sh
 Tonserver_starten
 
-Phase Konfiguration cmake --preset release >/dev/null
+Phase Konfiguration sh -c 'cmake --preset release >/dev/null'
 Phase Release-Bau cmake --build --preset release
 Phase Release-Tests ctest --preset release -j2
 
