@@ -19,30 +19,11 @@ checked on the status line.
 Every wait has a bound. Exits with 1 and the reasons when something is wrong."""
 
 import os
-import subprocess
 import sys
-import time
 
-import pyatspi
-from gi.repository import GLib
+from bildschirmleser import element, fehler, fenster, kinder, warten, xdotool
 
 PROTOKOLL = os.environ["TASTROLIX_SPRACHPROTOKOLL"]
-fehler = []
-
-
-def warten(bedingung, sekunden=20.0):
-    """The first true value of bedingung() within the time, else None."""
-    ende = time.monotonic() + sekunden
-    while True:
-        while GLib.MainContext.default().iteration(False):
-            pass
-        try:
-            wert = bedingung()
-        except Exception:  # elements come and go while windows change
-            wert = None
-        if wert or time.monotonic() > ende:
-            return wert
-        time.sleep(0.05)
 
 
 def gesprochen():
@@ -74,42 +55,11 @@ def erwarten(abschnitt, was, bedingung, sekunden=10.0):
     return True
 
 
-def xdotool(*worte):
-    subprocess.run(["xdotool", *worte], check=True, timeout=20)
-
-
-def kinder(knoten):
-    for i in range(knoten.childCount):
-        kind = knoten.getChildAtIndex(i)
-        if kind is not None:
-            yield kind
-
-
-def gezeigte(knoten):
-    yield knoten
-    for kind in kinder(knoten):
-        if kind.getState().contains(pyatspi.STATE_SHOWING):
-            yield from gezeigte(kind)
-
-
-def fenster(titel):
-    desktop = pyatspi.Registry.getDesktop(0)
-    app = next((a for a in kinder(desktop) if a.name == "PC-Tastrolix"), None)
-    if app is None:
-        return None
-    return next((f for f in kinder(app)
-                 if f.name == titel and f.getState().contains(pyatspi.STATE_SHOWING)), None)
-
-
 def alle(knoten):
     """The element and every element below it, shown or not (a closed menu's entries)."""
     yield knoten
     for kind in kinder(knoten):
         yield from alle(kind)
-
-
-def element(oben, rolle, name):
-    return next((k for k in gezeigte(oben) if k.getRoleName() == rolle and k.name == name), None)
 
 
 def statuswert(schreibmaschine, anfang):

@@ -69,14 +69,20 @@ void Seiten_und_Verhaeltnisse() {
     }
 }
 
+// Draws the whole page with `maler` into `bild`: paper, characters, and the picture handed over;
+// whether a marking was drawn goes to `markiert`.
+void Ganz_zeichnen(Blattmaler& maler, QImage& bild, const Zustand& z, qreal dpr, bool& markiert) {
+    maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), dpr);
+    maler.buchstaben_zeichnen(bild, z, dpr, markiert);
+    maler.bereitstellen(bild, bild.rect());
+}
+
 // A fresh full drawing of the page.
 QImage Volle_Zeichnung(const Zustand& z, qreal dpr, bool* markiert = nullptr) {
     QImage bild;
     Blattmaler maler;
     bool m = false;
-    maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), dpr);
-    maler.buchstaben_zeichnen(bild, z, dpr, m);
-    maler.bereitstellen(bild, bild.rect());
+    Ganz_zeichnen(maler, bild, z, dpr, m);
     if (markiert) *markiert = m;
     return bild;
 }
@@ -309,14 +315,11 @@ class BlattTest : public QObject {
         Zustand z;
         Seite_anlegen(z, gross);
 
-        const QSize groesse = z.Geometrie.Blatt.size();
         Blattmaler maler;
         QImage bild;
         bool markiert = false;
         z.XFeld[100] = XBuchstabe{};
-        maler.zeichnen(bild, z, groesse, dpr);
-        maler.buchstaben_zeichnen(bild, z, dpr, markiert);
-        maler.bereitstellen(bild, bild.rect());
+        Ganz_zeichnen(maler, bild, z, dpr, markiert);
 
         // Cells at the edges of the page and in its middle.
         for (const QPoint& zelle : {QPoint(0, 1), QPoint(z.Spalten_max, z.Zeilen_max),
@@ -404,9 +407,7 @@ class BlattTest : public QObject {
             Blattmaler maler;
             QImage bild;
             bool markiert = false;
-            maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), 1.0);
-            maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
-            maler.bereitstellen(bild, bild.rect());
+            Ganz_zeichnen(maler, bild, z, 1.0, markiert);
             for (int i = 0; i < stueck; ++i) {
                 const int zeile = i / spalten;
                 const int spalte = i % spalten;
@@ -437,9 +438,7 @@ class BlattTest : public QObject {
         Blattmaler maler;
         QImage bild;
         bool markiert = false;
-        maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), 1.0);
-        maler.buchstaben_zeichnen(bild, z, 1.0, markiert);
-        maler.bereitstellen(bild, bild.rect());
+        Ganz_zeichnen(maler, bild, z, 1.0, markiert);
         QCOMPARE(maler.Schrift(0).pixelSize(), Blattmaler::Schriftpixel_max);
         int oben = bild.height();
         int unten = -1;
