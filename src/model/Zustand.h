@@ -80,6 +80,7 @@ struct Zustand : Seiteneinrichtung {
     int Blatt_Abstand = 15;
     int Einstellung_Reserve = 50;     // reserved field of the settings file, written back as read
     std::uint8_t Register_Index = 0;  // the assistant's page that was open last
+    bool Schriftbild_Papier = false;  // struck characters vary in ink and place as on paper
     QString Treeposition;             // display text of the document tree's selected entry
 
     // --- the program's folders; empty until the documents folder has been found

@@ -13,9 +13,10 @@ struct Einstellungsordner : ::testing::Test {
     QString Datei(const QString& name) const { return tmp.path() + u'/' + name; }
 };
 
-// The values of the format table's last column, laid out as the table says: 57 bytes.
+// The values of the format table's last column, laid out as the table says: the 57 bytes of the
+// original record and the typed look after them.
 QByteArray Vorgaben_Bild() {
-    return Bild(57, {{0, 4, 15},
+    return Bild(58, {{0, 4, 15},
                      {4, 4, 50},
                      {8, 1, 1},
                      {9, 1, 1},
@@ -27,12 +28,13 @@ QByteArray Vorgaben_Bild() {
                      {43, 8, f64(1.0)},
                      {51, 4, 300000},
                      {55, 1, 1},
-                     {56, 1, 0}});
+                     {56, 1, 0},
+                     {57, 1, 0}});
 }
 
 // Settings other than the defaults in every field.
 QByteArray Eigenes_Bild() {
-    return Bild(57, {{0, 4, 20},
+    return Bild(58, {{0, 4, 20},
                      {4, 4, 77},
                      {8, 1, 0},
                      {9, 1, 0},
@@ -44,7 +46,8 @@ QByteArray Eigenes_Bild() {
                      {43, 8, f64(0.5)},
                      {51, 4, 12 * 60000},
                      {55, 1, 0},
-                     {56, 1, 3}});
+                     {56, 1, 3},
+                     {57, 1, 1}});
 }
 }  // namespace
 
@@ -54,7 +57,7 @@ TEST_F(Einstellungsordner, OhneDateiGeschriebenHabenDieEinstellungenDieDokumenti
     EXPECT_EQ(Lesen(Datei("Einstellungen.ini")), Vorgaben_Bild());
 }
 
-TEST_F(Einstellungsordner, AlleDreizehnWerteKommenZurueckUndDieReserveWirdWeitergegeben) {
+TEST_F(Einstellungsordner, AlleVierzehnWerteKommenZurueckUndDieReserveWirdWeitergegeben) {
     Schreiben(Datei("Einstellungen.ini"), Eigenes_Bild());
     Zustand z;
     ASSERT_EQ(Einstellungen_laden(z, Datei("Einstellungen.ini")), std::nullopt);
@@ -71,6 +74,7 @@ TEST_F(Einstellungsordner, AlleDreizehnWerteKommenZurueckUndDieReserveWirdWeiter
     EXPECT_EQ(z.Speicherintervall, 12 * 60000);
     EXPECT_FALSE(z.AutoZeilenUmbruch);
     EXPECT_EQ(z.Register_Index, 3);
+    EXPECT_TRUE(z.Schriftbild_Papier);
 
     ASSERT_EQ(Einstellungen_speichern(z, Datei("wieder.ini")), std::nullopt);
     EXPECT_EQ(Lesen(Datei("wieder.ini")), Eigenes_Bild());
@@ -84,13 +88,15 @@ TEST_F(Einstellungsordner, EineKurzeDateiLaesstDieUebrigenFelderBeiIhrenWerten) 
         double lautstaerke1;
         int intervall;
         std::uint8_t register_index;
+        bool schriftbild_papier;
     };
+    // A file of the original 57 bytes (or fewer) knows nothing of the typed look: it stays off.
     const Fall faelle[] = {
-        {0, 50, false, 1.0, 300000, 0}, {7, 50, false, 1.0, 300000, 0},
-        {8, 77, false, 1.0, 300000, 0}, {11, 77, true, 1.0, 300000, 0},
-        {26, 77, true, 1.0, 300000, 0}, {27, 77, true, 0.1, 300000, 0},
-        {55, 77, true, 0.1, 720000, 0}, {56, 77, true, 0.1, 720000, 0},
-        {57, 77, true, 0.1, 720000, 3},
+        {0, 50, false, 1.0, 300000, 0, false},  {7, 50, false, 1.0, 300000, 0, false},
+        {8, 77, false, 1.0, 300000, 0, false},  {11, 77, true, 1.0, 300000, 0, false},
+        {26, 77, true, 1.0, 300000, 0, false},  {27, 77, true, 0.1, 300000, 0, false},
+        {55, 77, true, 0.1, 720000, 0, false},  {56, 77, true, 0.1, 720000, 0, false},
+        {57, 77, true, 0.1, 720000, 3, false},  {58, 77, true, 0.1, 720000, 3, true},
     };
     for (const Fall& f : faelle) {
         Schreiben(Datei("kurz.ini"), Eigenes_Bild().first(f.laenge));
@@ -101,6 +107,7 @@ TEST_F(Einstellungsordner, EineKurzeDateiLaesstDieUebrigenFelderBeiIhrenWerten) 
         EXPECT_EQ(z.Lautstaerke1, f.lautstaerke1) << f.laenge;
         EXPECT_EQ(z.Speicherintervall, f.intervall) << f.laenge;
         EXPECT_EQ(z.Register_Index, f.register_index) << f.laenge;
+        EXPECT_EQ(z.Schriftbild_Papier, f.schriftbild_papier) << f.laenge;
     }
 }
 

@@ -6,7 +6,7 @@
 #include "Bytefolge.h"
 
 namespace {
-constexpr int Einstellungen_Bytes_Anzahl = 57;
+constexpr int Einstellungen_Bytes_Anzahl = 58;
 // The assistant's pages: start, new document, settings, documents.
 constexpr int Registerseiten = 4;
 // An inset wider than this leaves no sheet in any window.
@@ -28,6 +28,7 @@ struct Einstellungswerte {
     int Speicherintervall;
     bool AutoZeilenUmbruch;
     std::uint8_t Register_Index;
+    bool Schriftbild_Papier;
 };
 
 // Calls `feld` for every stored setting in file order, on the same-named member of each object.
@@ -46,6 +47,7 @@ void Einstellungsfelder(F&& feld, W&... w) {
     feld(w.Speicherintervall...);
     feld(w.AutoZeilenUmbruch...);
     feld(w.Register_Index...);
+    feld(w.Schriftbild_Papier...);
 }
 
 const auto kopieren = [](auto& ziel, const auto& quelle) { ziel = quelle; };

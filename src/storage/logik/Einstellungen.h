@@ -1,6 +1,7 @@
 #pragma once
-// The settings file "Einstellungen.ini" (a 57-byte binary record despite its name) and the
-// tree-position file "Position.ini" (one text line), both in the template folder.
+// The settings file "Einstellungen.ini" (a 58-byte binary record despite its name: the 57 bytes
+// of the original record and the typed look appended) and the tree-position file "Position.ini"
+// (one text line), both in the template folder.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -13,11 +14,12 @@
 inline const QString Einstellungen_Name = QStringLiteral("Einstellungen.ini");
 inline const QString Position_Name = QStringLiteral("Position.ini");
 
-// Writes the 13 settings: Blatt_Abstand, Einstellung_Reserve, Sound_an, Tastenwiederholungston,
-// SM_Modus, Lautstaerke to Lautstaerke4, Speicherintervall, AutoZeilenUmbruch, Register_Index.
+// Writes the 14 settings: Blatt_Abstand, Einstellung_Reserve, Sound_an, Tastenwiederholungston,
+// SM_Modus, Lautstaerke to Lautstaerke4, Speicherintervall, AutoZeilenUmbruch, Register_Index,
+// Schriftbild_Papier (byte 57, after the original record, so older files read as off).
 [[nodiscard]] Dateifehler Einstellungen_speichern(const Zustand& z, const QString& datei);
 
-// Reads the settings. A file shorter than 57 bytes sets the fields it holds whole; the others
+// Reads the settings. A file shorter than 58 bytes sets the fields it holds whole; the others
 // keep their values. Each field is taken on its own: one the program cannot work with (an inset
 // outside 0 to 1000, a negative interval, an assistant page that does not exist) takes its
 // default, a volume outside 0 to 1 the nearest end; the other fields keep the file's values.
