@@ -92,11 +92,11 @@ TEST_F(Einstellungsordner, EineKurzeDateiLaesstDieUebrigenFelderBeiIhrenWerten) 
     };
     // A file of the original 57 bytes (or fewer) knows nothing of the typed look: it stays off.
     const Fall faelle[] = {
-        {0, 50, false, 1.0, 300000, 0, false},  {7, 50, false, 1.0, 300000, 0, false},
-        {8, 77, false, 1.0, 300000, 0, false},  {11, 77, true, 1.0, 300000, 0, false},
-        {26, 77, true, 1.0, 300000, 0, false},  {27, 77, true, 0.1, 300000, 0, false},
-        {55, 77, true, 0.1, 720000, 0, false},  {56, 77, true, 0.1, 720000, 0, false},
-        {57, 77, true, 0.1, 720000, 3, false},  {58, 77, true, 0.1, 720000, 3, true},
+        {0, 50, false, 1.0, 300000, 0, false}, {7, 50, false, 1.0, 300000, 0, false},
+        {8, 77, false, 1.0, 300000, 0, false}, {11, 77, true, 1.0, 300000, 0, false},
+        {26, 77, true, 1.0, 300000, 0, false}, {27, 77, true, 0.1, 300000, 0, false},
+        {55, 77, true, 0.1, 720000, 0, false}, {56, 77, true, 0.1, 720000, 0, false},
+        {57, 77, true, 0.1, 720000, 3, false}, {58, 77, true, 0.1, 720000, 3, true},
     };
     for (const Fall& f : faelle) {
         Schreiben(Datei("kurz.ini"), Eigenes_Bild().first(f.laenge));
