@@ -29,8 +29,9 @@ struct Seitenfall {
 // Every ribbon colour (5 and 6 keep the ink before them), bold, italic, marked, a tab and a
 // carriage return, a combining accent alone, letters of other scripts (right to left too) and a
 // character no installed face may have; runs of one style and single changes between them. Every
-// `schritt`-th line and the last are filled.
-void Seite_fuellen(Zustand& z, int seite, int schritt) {
+// `schritt`-th line and the last are filled; the page's 59 overstrikes take the entries from
+// `erster_x` on.
+void Seite_fuellen(Zustand& z, int seite, int schritt, int erster_x = 1) {
     const QString text = QString::fromUtf8("Tippen, tippen: ÄÖÜß€§ ΩЖ中א\t\r\u0301\U0001F600x.");
     const std::uint8_t attribute[] = {0, 1, 2 | 8,  3 | 16,     4 | 24,
                                       5, 6, 7 | 32, 1 | 8 | 32, 0 | 16};
@@ -45,7 +46,7 @@ void Seite_fuellen(Zustand& z, int seite, int schritt) {
         }
     }
     for (int i = 1; i < 60; ++i) {
-        z.XFeld[static_cast<std::size_t>(i)] = {
+        z.XFeld[static_cast<std::size_t>(erster_x + i - 1)] = {
             i % 5 ? u'/' : u'Ä', static_cast<std::uint8_t>(i % 8 | (i % 3) << 3),
             (i * 13) % (z.Spalten_max + 1), (i * 7) % (z.Zeilen_max + 1), seite};
     }
@@ -110,14 +111,15 @@ void Zeichenweise_malen(const Zustand& z, int seite, QPainter& maler, const Druc
     }
 }
 
-std::vector<Malstueck> Aufzeichnen(const Zustand& z, const Druckflaeche& f, bool zeichenweise) {
+std::vector<Malstueck> Aufzeichnen(const Zustand& z, const Druckflaeche& f, bool zeichenweise,
+                                   int seite = 2) {
     Protokollblatt blatt;
     {
         QPainter maler(&blatt);
         if (zeichenweise) {
-            Zeichenweise_malen(z, 2, maler, f);
+            Zeichenweise_malen(z, seite, maler, f);
         } else {
-            Seitenmaler(z, maler, f).Seite_malen(2);
+            Seitenmaler(z, maler, f).Seite_malen(seite);
         }
     }
     return blatt.maler.Ergebnis();
@@ -133,21 +135,28 @@ QString Beschreibung(const Malstueck& s) {
     return text;
 }
 
-// The page printed both ways gives the same record; `was` names the case.
-void Beide_Wege_vergleichen(const Zustand& z, const Druckflaeche& f, const QString& was) {
-    const std::vector<Malstueck> einzeln = Aufzeichnen(z, f, true);
-    const std::vector<Malstueck> laeufe = Aufzeichnen(z, f, false);
-    QVERIFY2(einzeln.size() > 1000, qPrintable(was));
+// Two records are the same, piece for piece; `was` names the case.
+void Gleiche_Protokolle(const std::vector<Malstueck>& einzeln, const std::vector<Malstueck>& laeufe,
+                        const QString& was) {
+    QVERIFY2(einzeln.size() > 500, qPrintable(was));
     const auto [a, n] =
         std::mismatch(einzeln.begin(), einzeln.end(), laeufe.begin(), laeufe.end(),
                       [](const Malstueck& x, const Malstueck& y) { return x.gleich(y); });
     QVERIFY2(a == einzeln.end() && n == laeufe.end(),
-             qPrintable(QStringLiteral("%1 (%2 und %3 Stücke): einzeln %4, in Läufen %5")
+             qPrintable(QStringLiteral("%1 (%2 und %3 Stücke): erwartet %4, gemalt %5")
                             .arg(was)
                             .arg(einzeln.size())
                             .arg(laeufe.size())
                             .arg(a == einzeln.end() ? QString() : Beschreibung(*a),
                                  n == laeufe.end() ? QString() : Beschreibung(*n))));
+}
+
+// The page printed both ways gives the same record.
+void Beide_Wege_vergleichen(const Zustand& z, const Druckflaeche& f, const QString& was,
+                            int seite = 2) {
+    const std::vector<Malstueck> einzeln = Aufzeichnen(z, f, true, seite);
+    const std::vector<Malstueck> laeufe = Aufzeichnen(z, f, false, seite);
+    Gleiche_Protokolle(einzeln, laeufe, was);
 }
 
 // Under the sanitizers, which watch the program's own code and make Qt's text layout several times
@@ -197,6 +206,37 @@ class DruckseiteTest : public QObject {
             z.Papierfarbe = fall.papier;
             Seite_fuellen(z, 2, fall.zeilenschritt);
             Beide_Wege_vergleichen(z, fall.flaeche, QString::fromUtf8(fall.name));
+            if (QTest::currentTestFailed()) return;
+        }
+    }
+
+    // Pages painted in a row on one device, as a print job paints them: each shows what it shows
+    // painted alone, nothing of the page before it (neither its boxes nor its last ink, which
+    // colour indices 5 and 6 keep, as the first characters of pages 2 and 3 have them), and none
+    // of the overstrikes of the other pages, nor of pages 0 and 4 the document does not have.
+    void seitenNacheinanderJedeFuerSich() {
+        Zustand z;
+        Seite_anlegen(z, 60, 64, 2);
+        z.Seitenanzahl = 3;
+        z.BuchstabenFeld.neu(3 * (z.Zeilen_max + 1), z.Spalten_max + 1);
+        Seite_fuellen(z, 1, 1, 1);
+        Seite_fuellen(z, 2, 3, 60);
+        Seite_fuellen(z, 3, 4, 119);
+        for (int seite : {2, 3}) z.BuchstabenFeld(z.Zeile_im_Feld(seite, 0), 0) = {u'x', 6};
+        z.XFeld[178] = {u'W', 2, 5, 5, 0};
+        z.XFeld[179] = {u'W', 2 | Attribut::Markiert, 6, 5, 4};
+        const Druckflaeche f{200, 287, 118, 118, 1200};
+        Protokollblatt blatt;
+        QPainter maler(&blatt);
+        Seitenmaler seitenmaler(z, maler, f);
+        for (int seite = 1; seite <= 3; ++seite) {
+            const std::size_t vorher = blatt.maler.stuecke.size();
+            seitenmaler.Seite_malen(seite);
+            Protokollmaler diese;
+            diese.stuecke.assign(blatt.maler.stuecke.begin() + static_cast<long>(vorher),
+                                 blatt.maler.stuecke.end());
+            Gleiche_Protokolle(Aufzeichnen(z, f, true, seite), diese.Ergebnis(),
+                               QStringLiteral("Seite %1 nach den vorigen").arg(seite));
             if (QTest::currentTestFailed()) return;
         }
     }
