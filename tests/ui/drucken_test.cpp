@@ -4,8 +4,10 @@
 // own file and a cancel in the progress dialog leave the old file as it was and nothing beside it.
 
 #include <sys/resource.h>
+#include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPrinter>
 #include <QProcess>
@@ -182,17 +184,38 @@ class DruckenTest : public QObject {
         QCOMPARE(d.Im_Ordner(), QStringList{"druck.pdf"});
     }
 
+    // The open document as the PDF, by its name, another spelling of it, a link to it or a second
+    // name of the same file, and the document opened through a link with the PDF at its own
+    // name: refused, the document unchanged.
     void nichtInDasOffeneDokument() {
         Zustand z = Dokument(1);
         Pdfdrucker d;
-        z.Dateiname = d.ziel;
-        const Druckergebnis ergebnis = Seiten_drucken(z, d.drucker, {1});
-        QCOMPARE(
-            ergebnis.fehler,
-            QStringLiteral("Datei \"%1\" kann nicht erstellt werden. Sie ist das Dokument, aus "
-                           "dem gelesen wird, und ginge dabei verloren.")
-                .arg(d.ziel));
-        QCOMPARE(d.Inhalt(), QByteArray("das alte PDF"));
+        const QString verweis = d.ordner.filePath(QStringLiteral("verweis.pdf"));
+        const QString fest = d.ordner.filePath(QStringLiteral("fest.pdf"));
+        QVERIFY(QDir().mkpath(d.ordner.filePath(QStringLiteral("unter"))));
+        QVERIFY(QFile::link(d.ziel, verweis));
+        QCOMPARE(::link(QFile::encodeName(d.ziel).constData(), QFile::encodeName(fest).constData()),
+                 0);
+        const struct {
+            QString dokument, ausgabe;
+        } faelle[] = {
+            {d.ziel, d.ziel},  {d.ziel, d.ordner.filePath(QStringLiteral("unter/../druck.pdf"))},
+            {d.ziel, verweis}, {d.ziel, fest},
+            {verweis, d.ziel}, {d.ordner.filePath(QStringLiteral("unter/../druck.pdf")), d.ziel},
+        };
+        for (const auto& fall : faelle) {
+            z.Dateiname = fall.dokument;
+            d.drucker.setOutputFileName(fall.ausgabe);
+            const Druckergebnis ergebnis = Seiten_drucken(z, d.drucker, {1});
+            QCOMPARE(
+                ergebnis.fehler,
+                QStringLiteral("Datei \"%1\" kann nicht erstellt werden. Sie ist das Dokument, "
+                               "aus dem gelesen wird, und ginge dabei verloren.")
+                    .arg(fall.ausgabe));
+            QCOMPARE(d.Inhalt(), QByteArray("das alte PDF"));
+        }
+        QVERIFY(QFileInfo(verweis).isSymLink());
+        QCOMPARE(d.Im_Ordner(), (QStringList{"druck.pdf", "fest.pdf", "unter", "verweis.pdf"}));
     }
 
     // The progress dialog of a long job, in German; "Abbrechen" stops it after the page being
