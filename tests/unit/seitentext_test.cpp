@@ -43,6 +43,23 @@ TEST(Seitentext, ZeilenDerSeiteOhneBlankeAmEnde) {
     EXPECT_EQ(zeilen.last().toStdString(), "");
 }
 
+// A file may put any code unit in a cell; one that breaks a line in a text reads as a blank, so
+// the text still has one line for each line of the page.
+TEST(Seitentext, ZeilenumbruchImFeldIstEinBlank) {
+    for (char16_t umbruch : {u'\n', u'\r', u'\v', u'\f', u'\u0085', u'\u2028', u'\u2029'}) {
+        Zustand z = Zweite_Seite();
+        const int oben = z.Zeile_im_Feld(2, 0);
+        z.BuchstabenFeld(oben, 5) = {umbruch, 0};
+        z.BuchstabenFeld(oben + 1, 0) = {umbruch, 0};
+        const Seitentext t(z);
+        const QStringList zeilen = t.Text().split(QLatin1Char('\n'));
+        ASSERT_EQ(zeilen.size(), z.Zeilen_max + 1) << int(umbruch);
+        EXPECT_EQ(zeilen[0].toStdString(), "Hallo Welt") << int(umbruch);
+        EXPECT_EQ(zeilen[1].toStdString(), " ") << int(umbruch);
+        EXPECT_EQ(t.Bereich_bei(3, Texteinheit::Wort), (Textbereich{0, 5})) << int(umbruch);
+    }
+}
+
 TEST(Seitentext, ZelleUndStelleEntsprechenEinander) {
     const Seitentext t(Zweite_Seite());
     struct Fall {

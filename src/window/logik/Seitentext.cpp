@@ -29,6 +29,24 @@ int Beschriebene_Laenge(const TBuchstabe* zellen, int spalten) {
     return spalten;
 }
 
+// A cell's character as the text reads it: one that would break the line in a text (a line or
+// paragraph separator from a damaged or foreign file; the screen shows none of them) reads as a
+// blank, so that the text has a line break only where the page's lines meet.
+char16_t Gelesen(char16_t zeichen) {
+    switch (zeichen) {
+        case u'\n':
+        case u'\r':
+        case u'\v':
+        case u'\f':
+        case u'\u0085':
+        case u'\u2028':
+        case u'\u2029':
+            return u' ';
+        default:
+            return zeichen;
+    }
+}
+
 // The carriage's line on the page and how many blanks after its last character lie before the
 // carriage; none on a line without a character (an empty line reads as empty wherever the carriage
 // stands on it) and on a page without rows.
@@ -63,7 +81,7 @@ Seitentext::Seitentext(const Zustand& z) {
         anfaenge_.push_back(laenge);
         const TBuchstabe* zellen = z.BuchstabenFeld.Zeile(erste_ + zeile);
         const int beschrieben = Beschriebene_Laenge(zellen, spalten_);
-        for (int c = 0; c < beschrieben; ++c) ziel[laenge++] = zellen[c].Zeichen;
+        for (int c = 0; c < beschrieben; ++c) ziel[laenge++] = Gelesen(zellen[c].Zeichen);
         if (zeile == wagenzeile_) {
             for (int c = 0; c < blanke_bis_wagen_; ++c) ziel[laenge++] = u' ';
         }

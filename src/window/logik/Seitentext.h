@@ -1,6 +1,7 @@
 #pragma once
 // The current page as a screen reader reads it: its lines joined by line breaks, each without its
-// trailing blanks (blanks inside a line stay) but the carriage's line, which, when it holds a
+// trailing blanks (blanks inside a line stay; a character that would break a line in a text
+// reads as a blank) but the carriage's line, which, when it holds a
 // character, reaches at least up to the carriage: a blank typed after a word is in the text at
 // once, and the carriage stands at the line's end rather than beyond it. An empty line stays empty
 // wherever the carriage stands on it. The carriage's cell as a place in that text, the
