@@ -262,7 +262,8 @@ class BefehlszeileTest : public QObject {
     }
 
     // The document itself as the output, by its name, another spelling of it, a link to it or a
-    // second name of the same file: refused, the document unchanged.
+    // second name of the same file, and the document named through a link or a detour with the
+    // output at its own name: refused, the document unchanged.
     void dieAusgabeIstNieDasDokument() {
         QTemporaryDir ordner;
         const QString dokument =
@@ -270,25 +271,34 @@ class BefehlszeileTest : public QObject {
         QVERIFY(!dokument.isEmpty());
         const QByteArray vorher = Lesen(dokument);
         QVERIFY(QDir().mkpath(ordner.filePath(QStringLiteral("unter"))));
-        QVERIFY(QFile::link(dokument, ordner.filePath(QStringLiteral("verweis.qxt"))));
+        const QString verweis = ordner.filePath(QStringLiteral("verweis.qxt"));
+        const QString umweg = ordner.filePath(QStringLiteral("unter/../brief.qxt"));
+        QVERIFY(QFile::link(dokument, verweis));
         QCOMPARE(::link(QFile::encodeName(dokument).constData(),
                         QFile::encodeName(ordner.filePath(QStringLiteral("fest.qxt"))).constData()),
                  0);
-        const QString ausgaben[] = {dokument, ordner.filePath(QStringLiteral("unter/../brief.qxt")),
-                                    ordner.filePath(QStringLiteral("verweis.qxt")),
-                                    ordner.filePath(QStringLiteral("fest.qxt"))};
+        const struct {
+            QString ausgabe, dokument;
+        } faelle[] = {
+            {dokument, dokument}, {umweg, dokument},
+            {verweis, dokument},  {ordner.filePath(QStringLiteral("fest.qxt")), dokument},
+            {dokument, verweis},  {dokument, umweg},
+        };
         for (const char* befehl : {"--txt", "--pdf"}) {
-            for (const QString& ausgabe : ausgaben) {
-                const Lauf lauf = Programm().Ausfuehren({befehl, ausgabe, dokument});
+            for (const auto& fall : faelle) {
+                const Lauf lauf = Programm().Ausfuehren({befehl, fall.ausgabe, fall.dokument});
                 QCOMPARE(lauf.status, 2);
-                QVERIFY2(lauf.fehler.contains(QStringLiteral(
-                             "kann nicht erstellt werden. Sie ist das Dokument, aus dem gelesen "
-                             "wird, und ginge dabei verloren.")),
-                         qPrintable(lauf.fehler));
+                QVERIFY2(
+                    lauf.fehler.contains(
+                        QStringLiteral(
+                            "Datei \"%1\" kann nicht erstellt werden. Sie ist das Dokument, aus "
+                            "dem gelesen wird, und ginge dabei verloren.")
+                            .arg(fall.ausgabe)),
+                    qPrintable(lauf.fehler));
                 QCOMPARE(Lesen(dokument), vorher);
             }
         }
-        QVERIFY(QFileInfo(ordner.filePath(QStringLiteral("verweis.qxt"))).isSymLink());
+        QVERIFY(QFileInfo(verweis).isSymLink());
     }
 
     // Files of no more than 20 000 bytes: the new PDF or text does not fit; the reason is named

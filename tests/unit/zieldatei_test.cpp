@@ -181,8 +181,11 @@ TEST_F(Zielordner, DieselbeDateiAuchUeberVerknuepfungenUndUmwege) {
         {Datei("anderer.qxt"), false},
         {Datei("neu.txt"), false},
     };
+    // Either of the two may be the link or the detour.
     for (const auto& fall : faelle) {
         EXPECT_EQ(Dieselbe_Datei(fall.ausgabe, Datei("brief.qxt")), fall.dieselbe)
+            << fall.ausgabe.toStdString();
+        EXPECT_EQ(Dieselbe_Datei(Datei("brief.qxt"), fall.ausgabe), fall.dieselbe)
             << fall.ausgabe.toStdString();
     }
 }
