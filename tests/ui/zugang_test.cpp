@@ -284,6 +284,57 @@ class ZugangTest : public QObject {
                  t->characterRect(2).united(t->characterRect(ende - 1)));
     }
 
+    // A character's extents are where the sheet shows its ink on the screen, and the ink's middle
+    // is its place: the window away from the screen's corner, the sheet moved up for the carriage
+    // on a later line, and moved again between two questions.
+    void zeichenStehenWoIhreTinteAufDemBildschirmSteht() {
+        Fensterprobe p;
+        p.fenster->move(173, 119);
+        p.z.akt_Zeile = 40;
+        QWidget* blatt = p.finde<QWidget>("Schreibflaeche");
+        QAccessibleTextInterface* t = Zugang(blatt)->textInterface();
+        const Textstelle zellen[] = {{0, 0}, {3, 17}, {40, 59}, {p.z.Zeilen_max, p.z.Spalten_max}};
+        Textstelle vorige = zellen[0];
+        for (const Textstelle& zelle : zellen) {
+            p.z.BuchstabenFeld(vorige.zeile, vorige.spalte) = {};
+            p.z.BuchstabenFeld(zelle.zeile, zelle.spalte) = {u'M', 0};
+            vorige = zelle;
+            p.fenster->StarttimerTimer();
+            Blatt_abwarten(*p.fenster);
+            QVERIFY(blatt->mapToGlobal(QPoint(0, 0)).y() < p.fenster->y());
+            const QImage bild = blatt->grab().toImage();
+            QRect tinte;
+            for (int y = 0; y < bild.height(); ++y) {
+                for (int x = 0; x < bild.width(); ++x) {
+                    if (qGray(bild.pixel(x, y)) < 100) tinte |= QRect(x, y, 1, 1);
+                }
+            }
+            const QPoint mitte = blatt->mapToGlobal(tinte.center());
+            const int stelle = Seitentext(p.z).Stelle(zelle);
+            const QString wo = QStringLiteral("Zeile %1, Spalte %2: Tinte %3,%4 %5x%6")
+                                   .arg(zelle.zeile)
+                                   .arg(zelle.spalte)
+                                   .arg(blatt->mapToGlobal(tinte.topLeft()).x())
+                                   .arg(blatt->mapToGlobal(tinte.topLeft()).y())
+                                   .arg(tinte.width())
+                                   .arg(tinte.height());
+            QVERIFY2(!tinte.isEmpty(), qPrintable(wo));
+            QVERIFY2(t->characterRect(stelle).contains(mitte), qPrintable(wo));
+            // The neighbours' extents stop short of it (the last cell's line end stands on it).
+            if (zelle.spalte > 0) {
+                QVERIFY2(!t->characterRect(stelle - 1).contains(mitte), qPrintable(wo));
+            }
+            if (zelle.spalte < p.z.Spalten_max) {
+                QVERIFY2(!t->characterRect(stelle + 1).contains(mitte), qPrintable(wo));
+            }
+            QVERIFY2(Bereichsumriss(*t, stelle, stelle + 1).contains(mitte), qPrintable(wo));
+            QCOMPARE(t->offsetAtPoint(mitte), stelle);
+        }
+        const QRect vorher = t->characterRect(0);
+        p.fenster->move(p.fenster->pos() + QPoint(31, 47));
+        QTRY_COMPARE(t->characterRect(0), vorher.translated(31, 47));
+    }
+
     // The sheet keeps the page's text between questions, and reads the page anew once it
     // changed: after a stroke, after a change no command reports, after a question to a range.
     void blattLiestNachJederAenderungDieSeiteVonJetzt() {
