@@ -9,11 +9,12 @@
 
 namespace {
 const QString Baum = QStringLiteral("PC-Tastrolix");
+const QString Vorlagenteil = QStringLiteral("/Vorlagen");
 
 void Pfade_setzen(Zustand& z, const QString& basis) {
     z.Basispfad = basis;
     z.Dokumentenpfad = basis + Baum + QStringLiteral("/Dokumente");
-    z.Vorlagenpfad = basis + Baum + QStringLiteral("/Vorlagen");
+    z.Vorlagenpfad = basis + Baum + Vorlagenteil;
     z.Temppfad = basis + Baum + QStringLiteral("/Temp");
 }
 
@@ -89,6 +90,11 @@ Ordnerquellen Ordnerquellen_des_Systems(const QString& programmordner) {
         q.Handbuecher << ordner + QStringLiteral("/Handbuch.pdf");
     }
     return q;
+}
+
+QString Vorlagenordner_von(const Ordnerquellen& q) {
+    if (q.Dokumente.isEmpty()) return {};
+    return QDir::cleanPath(q.Dokumente) + u'/' + Baum + Vorlagenteil;
 }
 
 Ordnerstart OrdnerPfadeFestlegen(Zustand& z, const Ordnerquellen& q) {

@@ -34,6 +34,10 @@ struct Ordnerquellen {
 // system's data folders (XDG_DATA_DIRS).
 QStringList Installationsordner(const QString& programmordner);
 
+// The template folder in the documents folder of `q`, where OrdnerPfadeFestlegen puts it, without
+// making or copying anything; empty without a documents folder.
+QString Vorlagenordner_von(const Ordnerquellen& q);
+
 // The desktop's documents folder (XDG user dirs) and the installation's user files and manual in
 // the installation's folders.
 Ordnerquellen Ordnerquellen_des_Systems(const QString& programmordner);
