@@ -91,6 +91,67 @@ class VorlagenErstellenTest : public QObject {
   private slots:
     void initTestCase() { QApplication::setQuitOnLastWindowClosed(false); }
 
+    // Each number of the density scale stands centred under its tick, at every width of the
+    // window: the middle of its ink no more than a pixel and a half beside the tick's.
+    void skalaZahlenStehenUnterIhrenStrichen() {
+        Editorprobe p;
+        auto* regler = p.finde<QSlider>("TrackBar2");
+        QTRY_VERIFY(regler->isVisible());
+        QWidget* skala = nullptr;
+        for (auto* w : p.editor()->findChildren<QWidget*>()) {
+            if (w->accessibleName() == QStringLiteral("10 11 12")) skala = w;
+        }
+        QVERIFY(skala);
+        for (const int breite : {649, 900, 1400}) {
+            p.fenster->resize(breite, p.fenster->height());
+            QTRY_COMPARE(p.fenster->width(), breite);
+            QTRY_VERIFY(skala->width() > 150 && regler->width() == skala->width());
+            // The ticks: the columns that are not background in the slider's lowest quarter, in
+            // the editor's coordinates.
+            const QImage strichbild = regler->grab().toImage();
+            std::vector<double> striche;
+            int anfang = -1;
+            for (int x = 0; x <= strichbild.width(); ++x) {
+                bool tinte = false;
+                for (int y = strichbild.height() * 3 / 4;
+                     x < strichbild.width() && y < strichbild.height(); ++y) {
+                    tinte |= qGray(strichbild.pixel(x, y)) < 235;
+                }
+                if (tinte && anfang < 0) anfang = x;
+                if (!tinte && anfang >= 0) {
+                    striche.push_back(regler->mapTo(p.editor(), QPoint(0, 0)).x() +
+                                      (anfang + x - 1) / 2.0);
+                    anfang = -1;
+                }
+            }
+            QCOMPARE(striche.size(), std::size_t{3});
+            // Each number's ink between the middles to the neighbouring ticks.
+            const QImage zahlen = skala->grab().toImage();
+            const int links = skala->mapTo(p.editor(), QPoint(0, 0)).x();
+            for (std::size_t i = 0; i < striche.size(); ++i) {
+                const double von = i == 0 ? links : (striche[i - 1] + striche[i]) / 2;
+                const double bis = i + 1 == striche.size() ? links + zahlen.width()
+                                                           : (striche[i] + striche[i + 1]) / 2;
+                int erste = zahlen.width(), letzte = -1;
+                for (int x = 0; x < zahlen.width(); ++x) {
+                    if (links + x < von || links + x >= bis) continue;
+                    for (int y = 0; y < zahlen.height(); ++y) {
+                        if (qGray(zahlen.pixel(x, y)) >= 200) continue;
+                        erste = std::min(erste, x);
+                        letzte = std::max(letzte, x);
+                    }
+                }
+                const double mitte = links + (erste + letzte) / 2.0;
+                QVERIFY2(letzte >= erste && std::abs(mitte - striche[i]) <= 1.5,
+                         qPrintable(QStringLiteral("%1 bei Breite %2: Strich %3, Zahl %4")
+                                        .arg(10 + i)
+                                        .arg(breite)
+                                        .arg(striche[i])
+                                        .arg(mitte)));
+            }
+        }
+    }
+
     void editorBeginntMitSeinenAnfangswerten() {
         Editorprobe p;
         QVERIFY(p.finde<QRadioButton>("Format_A4")->isChecked());
