@@ -1,18 +1,28 @@
 // The player against a real sound server: a private PulseAudio server (scripts/tonserver.sh)
 // gets a null sink of this test's own, the player plays into it, and parec records the sink's
-// monitor. Also: without a sound server the player stays silent and quiet.
+// monitor. The period and queue its stream asks the server for are read off at the client library
+// (Pulseprotokoll.cpp), for the player alone and in the program. Also: without a sound server the
+// player stays silent and quiet.
 
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <optional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -24,13 +34,18 @@
 namespace {
 constexpr int Rate = 44100;
 
-// Sets environment variables for its lifetime and restores them afterwards.
+// Sets environment variables (a null value removes one) for its lifetime and restores them
+// afterwards.
 class Umgebung {
   public:
     explicit Umgebung(const std::vector<std::pair<const char*, const char*>>& werte) {
         for (const auto& [name, wert] : werte) {
             alt_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
-            qputenv(name, wert);
+            if (wert) {
+                qputenv(name, wert);
+            } else {
+                qunsetenv(name);
+            }
         }
     }
     ~Umgebung() {
@@ -349,6 +364,94 @@ TEST_F(SoundspielerAmServer, AbgeschnittenerKlangBlendetAus) {
         return;
     }
     FAIL() << "no recording in which the bell plays unbroken until it is cut";
+}
+
+// What a stream asked PulseAudio for (Pulseprotokoll.cpp), in frames of 16-bit stereo.
+struct Pulsebitte {
+    int periode;                   // the callback period, which SDL asks as the stream's length
+    std::string warteschlange_ms;  // the queue the client library asks in its place
+    int erhalten;                  // the stream's length the server granted
+};
+
+// The first stream's line in `datei` once it is there, waiting at most 20 s; `warten` waits a
+// little for it (and may end the wait early by returning false).
+std::optional<Pulsebitte> Pulsebitte_abwarten(const QString& datei,
+                                              const std::function<bool()>& warten) {
+    static const QRegularExpression zeile(
+        QStringLiteral("^periode=(\\d+) warteschlange_ms=(\\S+) erhalten=(\\d+)\n"));
+    QElapsedTimer uhr;
+    uhr.start();
+    while (uhr.elapsed() < 20000) {
+        QFile f(datei);
+        if (f.open(QIODevice::ReadOnly)) {
+            const auto treffer = zeile.match(QString::fromUtf8(f.readAll()));
+            if (treffer.hasMatch()) {
+                return Pulsebitte{treffer.captured(1).toInt() / 4,
+                                  treffer.captured(2).toStdString(),
+                                  treffer.captured(3).toInt() / 4};
+            }
+        }
+        if (!warten()) break;
+    }
+    return std::nullopt;
+}
+
+// A period of 128 frames (2.9 ms) and a queue of 9 ms: the server grants a queue of more than
+// two periods and no more than 9 ms. A longer queue or period makes every key late; SDL left to
+// itself asks for one period, which runs dry whenever the machine is busy.
+void Bitte_pruefen(const std::optional<Pulsebitte>& bitte) {
+    ASSERT_TRUE(bitte) << "the stream never played";
+    EXPECT_EQ(bitte->periode, 128);
+    EXPECT_EQ(bitte->warteschlange_ms, "9");
+    EXPECT_GT(bitte->erhalten, 2 * 128);
+    EXPECT_LE(bitte->erhalten, 9 * Rate / 1000);
+}
+
+// The player as the program makes it, asking for its queue itself.
+TEST_F(SoundspielerAmServer, FragtNachPeriodeUndWarteschlange) {
+    QTemporaryDir ordner;
+    const QByteArray datei = QFile::encodeName(ordner.filePath(QStringLiteral("pulse.txt")));
+    Umgebung umgebung(
+        {{"TASTROLIX_PULSEPROTOKOLL", datei.constData()}, {"PULSE_LATENCY_MSEC", nullptr}});
+    Soundspieler spieler;
+    ASSERT_TRUE(spieler.Geraet_offen());
+    Bitte_pruefen(Pulsebitte_abwarten(QFile::decodeName(datei), [] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return true;
+    }));
+}
+
+// The program itself, its player made on a thread of its own after the first picture, with the
+// queue asked for at its start.
+TEST_F(SoundspielerAmServer, ProgrammFragtNachPeriodeUndWarteschlange) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP()
+        << "AddressSanitizer must be the first library of a process, before a preloaded one";
+#endif
+    QTemporaryDir heim;
+    const QString datei = heim.filePath(QStringLiteral("pulse.txt"));
+    QDir().mkpath(heim.filePath(QStringLiteral("laufzeit")));
+    QProcessEnvironment umgebung = QProcessEnvironment::systemEnvironment();
+    umgebung.remove(QStringLiteral("PULSE_LATENCY_MSEC"));
+    umgebung.remove(QStringLiteral("SDL_AUDIODRIVER"));
+    umgebung.insert(QStringLiteral("HOME"), heim.path());
+    umgebung.insert(QStringLiteral("XDG_CONFIG_HOME"), heim.filePath(QStringLiteral(".config")));
+    umgebung.insert(QStringLiteral("XDG_RUNTIME_DIR"), heim.filePath(QStringLiteral("laufzeit")));
+    umgebung.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    umgebung.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TASTROLIX_PULSEPROTOKOLL));
+    umgebung.insert(QStringLiteral("TASTROLIX_PULSEPROTOKOLL"), datei);
+    QProcess programm;
+    programm.setProcessEnvironment(umgebung);
+    programm.start(QStringLiteral(TASTROLIX_PROGRAMM), QStringList{});
+    ASSERT_TRUE(programm.waitForStarted(10000));
+    const auto bitte =
+        Pulsebitte_abwarten(datei, [&programm] { return !programm.waitForFinished(20); });
+    programm.terminate();
+    if (!programm.waitForFinished(10000)) programm.kill();
+    programm.waitForFinished(10000);
+    Bitte_pruefen(bitte);
+    EXPECT_EQ(programm.exitStatus(), QProcess::NormalExit)
+        << programm.readAllStandardError().constData();
 }
 
 // Collects what is written to stderr (the C stream and fd 2) while it lives.
