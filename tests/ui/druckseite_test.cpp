@@ -213,7 +213,8 @@ class DruckseiteTest : public QObject {
     // Pages painted in a row on one device, as a print job paints them: each shows what it shows
     // painted alone, nothing of the page before it (neither its boxes nor its last ink, which
     // colour indices 5 and 6 keep, as the first characters of pages 2 and 3 have them), and none
-    // of the overstrikes of the other pages, nor of pages 0 and 4 the document does not have.
+    // of the overstrikes of the other pages, nor of pages 0 and 4 the document does not have, nor
+    // of cells beside the page.
     void seitenNacheinanderJedeFuerSich() {
         Zustand z;
         Seite_anlegen(z, 60, 64, 2);
@@ -225,6 +226,11 @@ class DruckseiteTest : public QObject {
         for (int seite : {2, 3}) z.BuchstabenFeld(z.Zeile_im_Feld(seite, 0), 0) = {u'x', 6};
         z.XFeld[178] = {u'W', 2, 5, 5, 0};
         z.XFeld[179] = {u'W', 2 | Attribut::Markiert, 6, 5, 4};
+        // Overstrikes beside the page's cells stay off it too.
+        z.XFeld[180] = {u'Q', 1, z.Spalten_max + 1, 3, 2};
+        z.XFeld[181] = {u'Q', 1, 3, z.Zeilen_max + 1, 2};
+        z.XFeld[182] = {u'Q', 1, -1, 3, 2};
+        z.XFeld[183] = {u'Q', 1, 3, -1, 2};
         const Druckflaeche f{200, 287, 118, 118, 1200};
         Protokollblatt blatt;
         QPainter maler(&blatt);
