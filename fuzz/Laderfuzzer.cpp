@@ -1,9 +1,14 @@
-// One loader fed with arbitrary files. The file is written to disk and read by the same routine
-// the program uses, and what the loader accepts is then used as the program would use it: the
-// sheet is laid out for a large window and painted, and the state is written and read again.
-// It must never crash, leak, read out of bounds, ask for more memory than the limits of the run
-// allow, or change the state when it refuses a file; a sheet's picture must stay inside its
-// bound, and what is written must load again and give the same bytes.
+// One loader fed with arbitrary files. The file is taken by the same routine the program uses,
+// and what the loader accepts is then used as the program would use it: the sheet is laid out for
+// a large window and painted, and the state is written and read again. It must never crash,
+// leak, read out of bounds, ask for more memory than the limits of the run allow, or change the
+// state when it refuses a file; a sheet's picture must stay inside its bound, and what is written
+// must load again and give the same bytes.
+//
+// Most inputs are taken from memory by the routine the loader hands the file's bytes to, and one
+// in eight is written to disk and read by the loader itself as well (a document: the two must
+// agree on the file and on what it holds); the sheet is painted for one input in eight. Which
+// inputs go which way follows from their bytes, so a finding repeats.
 
 #include <QByteArray>
 #include <QDir>
@@ -24,6 +29,18 @@
 namespace {
 QTemporaryDir* Ordner = nullptr;
 
+// What is done with an input beyond taking it from memory, picked by a hash of its bytes.
+struct Auswahl {
+    bool von_platte;  // written to disk and read by the loader (one in eight)
+    bool malen;       // the sheet laid out and painted (one in eight)
+};
+
+Auswahl Auswahl_von(const std::uint8_t* daten, std::size_t groesse) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (std::size_t i = 0; i < groesse; ++i) h = (h ^ daten[i]) * 16777619u;
+    return {h % 8 == 0, (h >> 3) % 8 == 0};
+}
+
 QString Pfad(const char* name) {
     return Ordner->path() + u'/' + QLatin1String(name);
 }
@@ -39,13 +56,21 @@ void Ablegen(const QString& pfad, const std::uint8_t* daten, std::size_t groesse
             static_cast<qint64>(groesse));
 }
 
-// The state before loading: an open standard page, as at any time in the program.
+// The state before loading: an open standard page, as at any time in the program (made once and
+// copied, as every input starts from it several times).
+const Zustand& Anfang() {
+    static const Zustand anfang = [] {
+        Zustand z;
+        Standardseite_einrichten(z);
+        z.Schriftart = Schriftart_von(z.Schriftindex);
+        BuchstabenFeld_neu(z);
+        return z;
+    }();
+    return anfang;
+}
+
 Zustand Ausgangszustand() {
-    Zustand z;
-    Standardseite_einrichten(z);
-    z.Schriftart = Schriftart_von(z.Schriftindex);
-    BuchstabenFeld_neu(z);
-    return z;
+    return Anfang();
 }
 
 // What the window does with a loaded page setup: lays the sheet out in a maximized window and
@@ -70,10 +95,18 @@ void Blatt_zeigen(Zustand& z) {
 }
 
 #if defined(FORMAT_DOKUMENT)
-void Pruefen_Datei(const QString& datei) {
+void Pruefen_Eingabe(QByteArrayView eingabe, const QString& datei, Auswahl a) {
+    static const QByteArray vorher = Dokument_Bytes(Anfang());
     Zustand z = Ausgangszustand();
-    const QByteArray vorher = Dokument_Bytes(z);
-    if (Laden(z, datei)) {
+    const bool abgelehnt = Dokument_uebernehmen(z, eingabe).has_value();
+    if (datei.size() > 0) {
+        // The loader reads the file itself, with checks of its own before the bytes: it must
+        // take what the bytes give and refuse what they refuse.
+        Zustand geladen = Ausgangszustand();
+        Pruefen(Laden(geladen, datei).has_value() == abgelehnt);
+        Pruefen(Dokument_Bytes(geladen) == Dokument_Bytes(z));
+    }
+    if (abgelehnt) {
         Pruefen(Dokument_Bytes(z) == vorher);  // a refused file changed the state
         return;
     }
@@ -81,17 +114,16 @@ void Pruefen_Datei(const QString& datei) {
         Pruefen(x.frei() || (x.spalte >= 0 && x.spalte <= z.Spalten_max && x.Zeile >= 0 &&
                              x.Zeile <= z.Zeilen_max && x.seite >= 1 && x.seite <= z.Seitenanzahl));
     }
-    // What we write must load again (in memory: a sync to disk per input would slow the run).
+    // What we write must load again.
     Zustand wieder = Ausgangszustand();
-    Pruefen(!Dokument_uebernehmen(wieder, Dokument_Bytes(z)));
-    Pruefen(Dokument_Bytes(wieder) == Dokument_Bytes(z));
-    Blatt_zeigen(z);
+    const QByteArray geschrieben = Dokument_Bytes(z);
+    Pruefen(!Dokument_uebernehmen(wieder, geschrieben));
+    Pruefen(Dokument_Bytes(wieder) == geschrieben);
+    if (a.malen) Blatt_zeigen(z);
 }
 #elif defined(FORMAT_VORLAGE)
-void Pruefen_Datei(const QString& datei) {
-    Zustand z = Ausgangszustand();
-    const QByteArray vorher = Vorlage_Bytes(z);
-    if (Vorlage_Laden(z, datei)) {
+void Pruefen_Zustand(Zustand& z, bool abgelehnt, const QByteArray& vorher, bool malen) {
+    if (abgelehnt) {
         Pruefen(Vorlage_Bytes(z) == vorher);
         return;
     }
@@ -101,12 +133,20 @@ void Pruefen_Datei(const QString& datei) {
     Zustand wieder = Ausgangszustand();
     Pruefen(!Vorlage_uebernehmen(wieder, Vorlage_Bytes(z)));
     Pruefen(Vorlage_Bytes(wieder) == Vorlage_Bytes(z));
-    Blatt_zeigen(z);
+    if (malen) Blatt_zeigen(z);
+}
+
+void Pruefen_Eingabe(QByteArrayView eingabe, const QString& datei, Auswahl a) {
+    static const QByteArray vorher = Vorlage_Bytes(Anfang());
+    Zustand z = Ausgangszustand();
+    Pruefen_Zustand(z, Vorlage_uebernehmen(z, eingabe).has_value(), vorher, a.malen);
+    if (datei.size() > 0) {
+        Zustand geladen = Ausgangszustand();
+        Pruefen_Zustand(geladen, Vorlage_Laden(geladen, datei).has_value(), vorher, false);
+    }
 }
 #elif defined(FORMAT_EINSTELLUNGEN)
-void Pruefen_Datei(const QString& datei) {
-    Zustand z = Ausgangszustand();
-    Pruefen(Einstellungen_laden(z, datei) == std::nullopt);  // a regular file is always read
+void Pruefen_Zustand(Zustand& z, bool malen) {
     for (double v :
          {z.Lautstaerke, z.Lautstaerke1, z.Lautstaerke2, z.Lautstaerke3, z.Lautstaerke4}) {
         Pruefen(v >= 0.0 && v <= 1.0);
@@ -115,10 +155,22 @@ void Pruefen_Datei(const QString& datei) {
     Zustand wieder = Ausgangszustand();
     Einstellungen_uebernehmen(wieder, Einstellungen_Bytes(z));
     Pruefen(Einstellungen_Bytes(wieder) == Einstellungen_Bytes(z));
-    Blatt_zeigen(z);  // the inset of the settings shapes the sheet
+    if (malen) Blatt_zeigen(z);  // the inset of the settings shapes the sheet
+}
+
+void Pruefen_Eingabe(QByteArrayView eingabe, const QString& datei, Auswahl a) {
+    Zustand z = Ausgangszustand();
+    Einstellungen_uebernehmen(z, eingabe);
+    Pruefen_Zustand(z, a.malen);
+    if (datei.size() > 0) {
+        Zustand geladen = Ausgangszustand();
+        Pruefen(Einstellungen_laden(geladen, datei) == std::nullopt);  // a regular file is read
+        Pruefen_Zustand(geladen, false);
+    }
 }
 #elif defined(FORMAT_POSITION)
-void Pruefen_Datei(const QString& datei) {
+// The tree position has no reader of bytes: every input goes through the file.
+void Pruefen_Eingabe(QByteArrayView, const QString& datei, Auswahl) {
     Zustand z;
     Pruefen(Read_Treeposition(z, datei) == std::nullopt);
     Pruefen(!z.Treeposition.contains(u'\r') && !z.Treeposition.contains(u'\n'));
@@ -131,13 +183,23 @@ void Pruefen_Datei(const QString& datei) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
-    Ordner = new QTemporaryDir;
+    // In memory where the system has it: the files come and go with every input.
+    Ordner = QDir(QStringLiteral("/dev/shm")).exists()
+                 ? new QTemporaryDir(QStringLiteral("/dev/shm/tastrolix-fuzz-XXXXXX"))
+                 : new QTemporaryDir;
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const QString datei = Pfad("eingabe");
-    Ablegen(datei, daten, groesse);
-    Pruefen_Datei(datei);
+    Auswahl a = Auswahl_von(daten, groesse);
+#if defined(FORMAT_POSITION)
+    a.von_platte = true;
+#endif
+    QString datei;
+    if (a.von_platte) {
+        datei = Pfad("eingabe");
+        Ablegen(datei, daten, groesse);
+    }
+    Pruefen_Eingabe(QByteArrayView(daten, static_cast<qsizetype>(groesse)), datei, a);
     return 0;
 }
