@@ -84,9 +84,14 @@ void Zeichen_setzen(unsigned char* p, char16_t zeichen) {
     p[1] = static_cast<unsigned char>(zeichen >> 8);
 }
 
+// Least significant byte first, written one by one: a document's overstrike list writes three
+// numbers an entry, and a build that counts every branch (the fuzzers) pays for a loop per number.
 void Zahl_setzen(unsigned char* p, std::int32_t zahl) {
     const auto u = static_cast<std::uint32_t>(zahl);
-    for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(u >> (8 * i));
+    p[0] = static_cast<unsigned char>(u);
+    p[1] = static_cast<unsigned char>(u >> 8);
+    p[2] = static_cast<unsigned char>(u >> 16);
+    p[3] = static_cast<unsigned char>(u >> 24);
 }
 }  // namespace
 
