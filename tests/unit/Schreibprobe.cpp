@@ -1,6 +1,8 @@
 #include "Schreibprobe.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <sstream>
 
 #include "model/Blattgeometrie.h"
@@ -262,9 +264,18 @@ std::optional<std::string> andere_Seiten_pruefen(const Zustand& vorher, const Zu
         }
     }
     if (a.eingefuegt != 0 && !leere_Seite(z, a.eingefuegt)) return "the new page is not blank";
-    for (std::size_t i = 0; i < z.XFeld.size(); ++i) {
-        const XBuchstabe* alt = i < vorher.XFeld.size() ? &vorher.XFeld[i] : nullptr;
-        const XBuchstabe& x = z.XFeld[i];
+    // Mostly the list is as it was and no page moved: then no overstrike of another page changed.
+    const XBuchstabe* alte = vorher.XFeld.data();
+    const XBuchstabe* neue = z.XFeld.data();
+    const std::size_t anzahl = z.XFeld.size();
+    // (Compared as memory: an entry rewritten with other padding only takes the long way.)
+    if (a.eingefuegt == 0 && a.geloescht == 0 && anzahl == vorher.XFeld.size() &&
+        std::memcmp(neue, alte, anzahl * sizeof(XBuchstabe)) == 0) {
+        return std::nullopt;
+    }
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        const XBuchstabe* alt = i < vorher.XFeld.size() ? alte + i : nullptr;
+        const XBuchstabe& x = neue[i];
         std::optional<XBuchstabe> erwartet;
         if (alt && !alt->frei() && a.nach(alt->seite) != a.veraendert) {
             erwartet = *alt;
@@ -319,7 +330,7 @@ void Pruefenster::UpdateStatusPanel() {
 bool Pruefenster::Zwischenspeichern(const QString& grund) {
     if (z_.Dateiname.isEmpty())
         melden("interim save \"" + grund.toStdString() + "\" without a name");
-    if (Zwischenspeichern_gelingt) Sicherung = Dokument_Bytes(z_);
+    if (Zwischenspeichern_gelingt) Sicherung = z_;
     Sicherung_abgelehnt |= !Zwischenspeichern_gelingt;
     return Zwischenspeichern_gelingt;
 }
@@ -504,7 +515,7 @@ void Schreibprobe::befehl(const Schritt& s) {
         case Art::Wiederherstellen:
             // The restore dialog loads the save; the window refreshes as for a new sheet.
             if (!r.Sicherung) return;
-            if (Dokument_uebernehmen(z, *r.Sicherung)) {
+            if (Dokument_uebernehmen(z, Dokument_Bytes(*r.Sicherung))) {
                 r.Fehler = "the interim save could not be loaded";
                 return;
             }
@@ -534,11 +545,12 @@ void Schreibprobe::befehl(const Schritt& s) {
 }
 
 std::optional<std::string> Schreibprobe::ausfuehren(const Schritt& s, bool rundreise) {
-    const Zustand vorher = z_;
+    // Kept from step to step, so that the copy reuses its memory.
+    vorher_ = z_;
     fenster_.Sicherung_abgelehnt = false;
     befehl(s);
     if (fenster_.Fehler) return fenster_.Fehler;
-    return pruefen(s, vorher, rundreise);
+    return pruefen(s, vorher_, rundreise);
 }
 
 std::optional<std::string> Schreibprobe::pruefen(const Schritt& s, const Zustand& vorher,
@@ -555,7 +567,12 @@ std::optional<std::string> Schreibprobe::pruefen(const Schritt& s, const Zustand
         return "the count is " + std::to_string(z.Zeichenzahl) + ", the page holds " +
                std::to_string(gezaehlt) + " characters";
     }
-    const QString soll = QStringLiteral("Zeichen %1 von %2").arg(gezaehlt).arg(z.Zeichen_max);
+    // The text the field must show, made anew only when the count or the page's capacity changed.
+    if (soll_zaehlung_ != std::pair(gezaehlt, z.Zeichen_max)) {
+        soll_zaehlung_ = {gezaehlt, z.Zeichen_max};
+        soll_zeichenfeld_ = QStringLiteral("Zeichen %1 von %2").arg(gezaehlt).arg(z.Zeichen_max);
+    }
+    const QString& soll = soll_zeichenfeld_;
     if (fenster_.Zeichenfeld != soll) {
         return "the status line shows \"" + fenster_.Zeichenfeld.toStdString() + "\", not \"" +
                soll.toStdString() + "\"";

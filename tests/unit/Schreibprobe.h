@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Zustand.h"
@@ -46,8 +47,8 @@ class Pruefenster : public Rueckmeldung {
     std::optional<std::string> Fehler;  // the first request that could not be honoured
     bool Zwischenspeichern_gelingt = true;
     bool Antwort = true;
-    std::optional<QByteArray> Sicherung;  // the last interim save written
-    bool Sicherung_abgelehnt = false;     // an interim save failed during the step
+    std::optional<Zustand> Sicherung;  // the state the last interim save wrote
+    bool Sicherung_abgelehnt = false;  // an interim save failed during the step
 
     void SoundAbspielen(int n) override;
     void Wagenruecklauf_abspielen(int spalten) override;
@@ -89,6 +90,10 @@ class Schreibprobe {
                                        bool rundreise) const;
 
     Zustand z_;
+    Zustand vorher_;  // the state before the step being checked
+    // The count and capacity last checked, and what the status line shows for them.
+    mutable std::pair<int, int> soll_zaehlung_{-1, -1};
+    mutable QString soll_zeichenfeld_;
     Pruefenster fenster_;
     QString ablage_;  // the desktop's clipboard
 };
