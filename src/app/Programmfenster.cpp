@@ -57,6 +57,8 @@ Programmfenster::Programmfenster(Zustand& z, Soundausgabe& ton, const Ordnerquel
     Tastrolix.Hilfe_setzen(&Hilfe_);
     QObject::connect(&Speicherdialog_klein, &TSpeicherdialog_klein::Dokument_verlassen, &Assistent,
                      &QWidget::show);
+    QObject::connect(&Assistent, &TAssistent::Schriftbild_geaendert, &Tastrolix,
+                     [this] { Tastrolix.zeichne_mit_timer(); });
     Tastrolix.setAttribute(Qt::WA_QuitOnClose, false);
     Speicherdialog_klein.setAttribute(Qt::WA_QuitOnClose, false);
     Hilfe_.Programminformationen.setAttribute(Qt::WA_QuitOnClose, false);

@@ -138,6 +138,8 @@ void TAssistent::Seite_fuellen(int reiter) {
             break;
         default:
             Einstellungsseite_ = new TEinstellungsseite(z_, ton_, nullptr);
+            connect(Einstellungsseite_, &TEinstellungsseite::Schriftbild_geaendert, this,
+                    &TAssistent::Schriftbild_geaendert);
             Seite_mit_Leiste(seite, Einstellungsseite_, "Button3");
             break;
     }

@@ -76,6 +76,10 @@ class TAssistent : public QWidget, private Assistentrahmen {
     // The moment a pasted copy is dated with.
     std::function<QDateTime()> Uhr;
 
+  signals:
+    // The typed look was switched on the settings page: the open sheet is to be drawn anew.
+    void Schriftbild_geaendert();
+
   public slots:
     // "Neues Dokument" and "Fehlerbehandlung", as their pages do them.
     void SpeedButton2Click();

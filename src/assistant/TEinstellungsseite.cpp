@@ -21,8 +21,10 @@ TEinstellungsseite::TEinstellungsseite(Zustand& z, Soundausgabe& ton, QWidget* p
         Option_anlegen("SM_ModusCheckbox", "Schreibposition nicht mit Mausklick setzen", false);
     AutoZeilenUmbruch_Checkbox_ =
         Option_anlegen("AutoZeilenUmbruch_Checkbox", "Automatischer Zeilenumbruch", true);
-    for (QCheckBox* option :
-         {Tastenwdhtoncheckbox_, SM_ModusCheckbox_, AutoZeilenUmbruch_Checkbox_}) {
+    Schriftbild_Papier_Checkbox_ =
+        Option_anlegen("Schriftbild_Papier_Checkbox", "Schriftbild wie auf Papier", false);
+    for (QCheckBox* option : {Tastenwdhtoncheckbox_, SM_ModusCheckbox_, AutoZeilenUmbruch_Checkbox_,
+                              Schriftbild_Papier_Checkbox_}) {
         spalte->addWidget(option);
     }
     connect(Tastenwdhtoncheckbox_, &QCheckBox::toggled, this,
@@ -31,6 +33,8 @@ TEinstellungsseite::TEinstellungsseite(Zustand& z, Soundausgabe& ton, QWidget* p
             &TEinstellungsseite::SM_ModusCheckboxClick);
     connect(AutoZeilenUmbruch_Checkbox_, &QCheckBox::toggled, this,
             &TEinstellungsseite::AutoZeilenUmbruch_CheckboxClick);
+    connect(Schriftbild_Papier_Checkbox_, &QCheckBox::toggled, this,
+            &TEinstellungsseite::Schriftbild_Papier_CheckboxClick);
 
     lautstaerken_ = new Lautstaerkefeld(z, ton, Lautstaerkefeld::Form::Reiter, this);
     spalte->addSpacing(6);
@@ -95,6 +99,7 @@ void TEinstellungsseite::Optionen_zeigen() {
     Tastenwdhtoncheckbox_->setChecked(z_.Tastenwiederholungston);
     SM_ModusCheckbox_->setChecked(z_.SM_Modus);
     AutoZeilenUmbruch_Checkbox_->setChecked(z_.AutoZeilenUmbruch);
+    Schriftbild_Papier_Checkbox_->setChecked(z_.Schriftbild_Papier);
 }
 
 void TEinstellungsseite::TastenwdhtoncheckboxClick() {
@@ -107,6 +112,11 @@ void TEinstellungsseite::SM_ModusCheckboxClick() {
 
 void TEinstellungsseite::AutoZeilenUmbruch_CheckboxClick() {
     z_.AutoZeilenUmbruch = AutoZeilenUmbruch_Checkbox_->isChecked();
+}
+
+void TEinstellungsseite::Schriftbild_Papier_CheckboxClick() {
+    z_.Schriftbild_Papier = Schriftbild_Papier_Checkbox_->isChecked();
+    emit Schriftbild_geaendert();
 }
 
 void TEinstellungsseite::tbZeitChange(int position) {

@@ -1,5 +1,5 @@
 #pragma once
-// The assistant's page "Einstellungen": three options of the typewriter window, the five
+// The assistant's page "Einstellungen": four options of the typewriter window, the five
 // volumes with their test buttons and the interval of the automatic interim saves. Every change
 // takes effect in the state at once; the assistant stores the settings when it closes.
 
@@ -32,7 +32,12 @@ class TEinstellungsseite : public QWidget {
     void TastenwdhtoncheckboxClick();
     void SM_ModusCheckboxClick();
     void AutoZeilenUmbruch_CheckboxClick();
+    void Schriftbild_Papier_CheckboxClick();
     void tbZeitChange(int position);
+
+  signals:
+    // The typed look was switched on or off: the open sheet is to be drawn anew.
+    void Schriftbild_geaendert();
 
   private:
     QCheckBox* Option_anlegen(const char* name, const char* text, bool angehakt);
@@ -42,6 +47,7 @@ class TEinstellungsseite : public QWidget {
     QCheckBox* Tastenwdhtoncheckbox_;
     QCheckBox* SM_ModusCheckbox_;
     QCheckBox* AutoZeilenUmbruch_Checkbox_;
+    QCheckBox* Schriftbild_Papier_Checkbox_;
     Lautstaerkefeld* lautstaerken_;
     QSlider* tbZeit_;
     QLabel* lAutoSpeichern_;

@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <QTransform>
 #include <algorithm>
 #include <cmath>
 
@@ -66,16 +67,38 @@ void Seitenmaler::Stil_setzen(std::uint8_t attribut, bool mit_hintergrund) {
 }
 
 void Seitenmaler::Zeichen_setzen(const QPointF& zelle, char16_t zeichen, std::uint8_t attribut,
-                                 bool sammeln) {
+                                 bool sammeln, const Anschlagsort& ort) {
     const Zeichenbild& bild = Bild(zeichen, attribut);
     const QPointF ecke(Wie_Qt_setzt(zelle.x()), Wie_Qt_setzt(zelle.y()));
+    QRgb tinte = tinte_;
+    int kippstufe = 0;
+    QTransform zurueck;  // from the page into the frame turned by the tilt
+    QPointF schub;
+    QPointF mitte;
+    if (z_.Schriftbild_Papier) {
+        const Anschlag a = Anschlag_berechnen(ort, zeichen, attribut);
+        tinte = qRgba(qRed(tinte_), qGreen(tinte_), qBlue(tinte_),
+                      static_cast<int>(std::lround(a.deckung * 255)));
+        kippstufe = a.kippstufe;
+        zurueck.rotate(-kippstufe * Schriftbild::Kippung_Grad);
+        schub = QPointF(a.dx, a.dy) * teilung_;
+        mitte = bild.hintergrund.center();
+    }
     for (const Glyphe& g : bild.glyphen) {
+        // Strikes of one ink lie on each other alike in any order, whatever their opacity: only
+        // another ink or face must wait for what came before it.
         const bool wie_zuletzt = !glyphen_.empty() && glyphen_.back().schrift == g.schrift &&
-                                 glyphen_.back().tinte == tinte_;
+                                 (glyphen_.back().tinte & RGB_MASK) == (tinte & RGB_MASK);
         if (!wie_zuletzt && !sammeln) Ausgeben();
-        Glyphengruppe& gruppe = Glyphengruppe_fuer(g.schrift);
+        Glyphengruppe& gruppe = Glyphengruppe_fuer(g.schrift, tinte, kippstufe);
         gruppe.glyphen.push_back(g.index);
-        gruppe.orte.push_back(ecke + g.ort);
+        if (z_.Schriftbild_Papier) {
+            // Turned about the middle of the character's box: the glyph's point in the turned
+            // frame is the box's middle brought there, and the point's offset from the middle.
+            gruppe.orte.push_back(zurueck.map(ecke + schub + mitte) + (g.ort - mitte));
+        } else {
+            gruppe.orte.push_back(ecke + g.ort);
+        }
     }
     if (!kastenfarbe_ || bild.glyphen.empty()) return;
     std::vector<QRectF>& kaesten = Kaesten_fuer(*kastenfarbe_);
@@ -92,13 +115,23 @@ void Seitenmaler::Zeichen_setzen(const QPointF& zelle, char16_t zeichen, std::ui
     kaesten.push_back(kasten);
 }
 
-Seitenmaler::Glyphengruppe& Seitenmaler::Glyphengruppe_fuer(int schrift) {
+Seitenmaler::Glyphengruppe& Seitenmaler::Glyphengruppe_fuer(int schrift, QRgb tinte,
+                                                            int kippstufe) {
+    if (z_.Schriftbild_Papier) {
+        // Strikes spread over many opacities and tilts: the groups are found by their key.
+        const std::uint64_t schluessel =
+            (std::uint64_t(static_cast<std::uint32_t>(schrift)) << 36) |
+            (std::uint64_t(kippstufe + 8) << 32) | tinte;
+        const auto [stelle, neu] = gruppen_.try_emplace(schluessel, glyphen_.size());
+        if (neu) glyphen_.push_back(Glyphengruppe{schrift, tinte, kippstufe, {}, {}});
+        return glyphen_[stelle->second];
+    }
     // Mostly the group of the character before.
     auto gruppe = std::find_if(glyphen_.rbegin(), glyphen_.rend(), [&](const Glyphengruppe& g) {
-        return g.schrift == schrift && g.tinte == tinte_;
+        return g.schrift == schrift && g.tinte == tinte;
     });
     if (gruppe != glyphen_.rend()) return *gruppe;
-    return glyphen_.emplace_back(Glyphengruppe{schrift, tinte_, {}, {}});
+    return glyphen_.emplace_back(Glyphengruppe{schrift, tinte, 0, {}, {}});
 }
 
 std::vector<QRectF>& Seitenmaler::Kaesten_fuer(QRgb farbe) {
@@ -120,10 +153,18 @@ void Seitenmaler::Ausgeben() {
         glyphen.setRawData(gruppe.glyphen.data(), gruppe.orte.data(),
                            static_cast<int>(gruppe.glyphen.size()));
         maler_.setPen(QColor::fromRgba(gruppe.tinte));
-        maler_.drawGlyphRun(QPointF(0, 0), glyphen);
+        if (gruppe.kippstufe != 0) {
+            maler_.save();
+            maler_.rotate(gruppe.kippstufe * Schriftbild::Kippung_Grad);
+            maler_.drawGlyphRun(QPointF(0, 0), glyphen);
+            maler_.restore();
+        } else {
+            maler_.drawGlyphRun(QPointF(0, 0), glyphen);
+        }
     }
     kaesten_.clear();
     glyphen_.clear();
+    gruppen_.clear();
 }
 
 void Seitenmaler::Seite_malen(int seite) {
@@ -136,6 +177,11 @@ void Seitenmaler::Seite_malen(int seite) {
     if (schriftpixel != schriftpixel_) {
         bilder_.clear();
         schriftpixel_ = schriftpixel;
+    }
+    teilung_ = g.Spaltenbreite * pixel;
+    const int spalten = z_.Spalten_max + 1;
+    if (z_.Schriftbild_Papier) {
+        schichten_.assign(static_cast<std::size_t>((z_.Zeilen_max + 1) * spalten), 0);
     }
 
     // The grid's characters: all backgrounds, then all ink on top, gathered by font and ink.
@@ -153,7 +199,7 @@ void Seitenmaler::Seite_malen(int seite) {
                 gemerktes = zellen[c].attribut;
             }
             Zeichen_setzen(punkt(g.Spalten_X[c], g.Zeilen_Y[zeile]), zellen[c].Zeichen,
-                           zellen[c].attribut, true);
+                           zellen[c].attribut, true, {seite, zeile, c, 0});
         }
     }
     Ausgeben();
@@ -171,8 +217,13 @@ void Seitenmaler::Seite_malen(int seite) {
             gemerkt = true;
             gemerktes = x.attribut;
         }
+        // Its place among the strikes on its cell: the overstrikes before it there, and one.
+        int schicht = 0;
+        if (z_.Schriftbild_Papier) {
+            schicht = ++schichten_[static_cast<std::size_t>(x.Zeile * spalten + x.spalte)];
+        }
         Zeichen_setzen(punkt(g.Spalten_X[x.spalte], g.Zeilen_Y[x.Zeile]), x.Zeichen, x.attribut,
-                       false);
+                       false, {seite, x.Zeile, x.spalte, schicht});
     }
     Ausgeben();
 }

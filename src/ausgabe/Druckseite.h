@@ -11,6 +11,10 @@
 // alone at its cell puts it. All boxes are filled first, so that no box covers the ink of a
 // neighbour that reaches into its cell, as paper never covers ink; a white box on white paper then
 // shows nothing and is left out.
+//
+// With the typed look (Zustand::Schriftbild_Papier) every strike lies as Anschlag_berechnen says,
+// as on the sheet: shifted, tilted with its key, in the opacity of its pressure. Strikes of one
+// tilt and opacity still go as one glyph run, under the painter turned by that tilt.
 
 #include <QColor>
 #include <QRectF>
@@ -19,6 +23,8 @@
 #include <optional>
 #include <unordered_map>
 #include <vector>
+
+#include "model/Schriftbild.h"
 
 class QPainter;
 class QPagedPaintDevice;
@@ -69,14 +75,15 @@ class Seitenmaler {
     struct Glyphengruppe {
         int schrift;
         QRgb tinte;
+        int kippstufe;  // the painter is turned by it; the places are given in its turned frame
         std::vector<quint32> glyphen;
         std::vector<QPointF> orte;
     };
     void Stil_setzen(std::uint8_t attribut, bool mit_hintergrund);
     // `sammeln`: into the page's groups; otherwise drawn after everything before it.
-    void Zeichen_setzen(const QPointF& zelle, char16_t zeichen, std::uint8_t attribut,
-                        bool sammeln);
-    Glyphengruppe& Glyphengruppe_fuer(int schrift);
+    void Zeichen_setzen(const QPointF& zelle, char16_t zeichen, std::uint8_t attribut, bool sammeln,
+                        const Anschlagsort& ort);
+    Glyphengruppe& Glyphengruppe_fuer(int schrift, QRgb tinte, int kippstufe);
     std::vector<QRectF>& Kaesten_fuer(QRgb farbe);
     // The boxes, then the glyphs on them.
     void Ausgeben();
@@ -91,4 +98,9 @@ class Seitenmaler {
     std::optional<QRgb> kastenfarbe_;  // the background of the character being set
     std::uint32_t tintenwert_ = 0;     // the last ink, which colour indices 5 and 6 keep
     int schriftpixel_ = 0;
+    // The typed look: the column pitch in device pixels, the strikes counted per cell so far, and
+    // the groups of the page by font, ink and tilt.
+    double teilung_ = 0;
+    std::vector<int> schichten_;
+    std::unordered_map<std::uint64_t, std::size_t> gruppen_;
 };

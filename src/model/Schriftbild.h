@@ -32,13 +32,14 @@ namespace Schriftbild {
 constexpr double Kippung_Grad = 0.75;
 constexpr int Kippstufen_max = 2;
 // A type bar's fixed shift and a strike's jitter each stay within these, in column pitches;
-// together they stay below a tenth of a column.
-constexpr double Typenhebel_max = 0.05;
-constexpr double Zittern_max = 0.025;
+// together they stay well below a tenth of a column.
+constexpr double Typenhebel_max = 0.04;
+constexpr double Zittern_max = 0.02;
 // A strike's opacity lies in Deckung_min .. Deckung_max, in Deckungsstufen steps, so that the
-// printed page gathers strikes of one opacity into one glyph run.
-constexpr double Deckung_min = 0.74;
-constexpr double Deckung_max = 0.98;
+// printed page gathers strikes of one opacity into one glyph run. Even a hard strike lets some
+// paper through, so that ink struck on ink is darker.
+constexpr double Deckung_min = 0.70;
+constexpr double Deckung_max = 0.90;
 constexpr int Deckungsstufen = 12;
 }  // namespace Schriftbild
 

@@ -73,6 +73,7 @@ void Blattmaler::Kontext_setzen(const Zustand& z, qreal dpr) {
     papier_ = z.Papierfarbe;
     markierung_ = z.Markierungsfarbe;
     kacheln_.clear();
+    masken_.clear();
 
     int breite = 1;
     int hoehe = 1;
@@ -91,6 +92,9 @@ void Blattmaler::Kontext_setzen(const Zustand& z, qreal dpr) {
     rand_ = hoehe;
     wirk_breite_ = 2 * rand_ + breite;
     wirk_hoehe_ = 2 * rand_ + hoehe;
+    // A tenth of a column, which is about three quarters of the font size; more for a page of a
+    // few columns, whose characters stop growing.
+    schub_max_ = pixelgroesse_ / 10 + 2;
 }
 
 Blattmaler::Kachel Blattmaler::Kachel_rendern(char16_t zeichen, std::uint8_t attribut,
@@ -231,8 +235,13 @@ void Blattmaler::Zellen_malen(const Flaeche& f, int zeile_von, int zeile_bis, in
         for (int spalte = spalte_von; spalte <= spalte_bis; ++spalte) {
             const TBuchstabe& b = zellen[spalte];
             if (b.frei()) continue;
-            Kachel_setzen(f, kachel(b.Zeichen, b.attribut, false),
-                          spalten_x_[static_cast<std::size_t>(spalte)], y, ausschnitt);
+            const int x = spalten_x_[static_cast<std::size_t>(spalte)];
+            if (anlage_.schriftbild) {
+                Anschlag_setzen(f, b.Zeichen, b.attribut, {anlage_.seite, zeile, spalte, 0}, false,
+                                x, y, ausschnitt);
+            } else {
+                Kachel_setzen(f, kachel(b.Zeichen, b.attribut, false), x, y, ausschnitt);
+            }
         }
     }
 }
@@ -245,23 +254,37 @@ void Blattmaler::Ueberschlaege_malen(const Flaeche& f, int zeile_von, int zeile_
     const int spalten = anlage_.spalten_max + 1;
     for (int zeile = zeile_von; zeile <= zeile_bis; ++zeile) {
         for (int spalte = spalte_von; spalte <= spalte_bis; ++spalte) {
+            // The cell's chain is in the list's order: its n-th entry is the cell's n-th
+            // overstrike.
+            std::int64_t schicht = 1;
             for (int i = ueberschlag_erster_[static_cast<std::size_t>(zeile * spalten + spalte)];
                  i >= 0; i = ueberschlag_naechster_[static_cast<std::size_t>(i)]) {
-                auswahl_.push_back(i);
+                auswahl_.push_back((std::int64_t{i} << 32) | schicht++);
             }
         }
     }
     std::sort(auswahl_.begin(), auswahl_.end());
-    for (const int i : auswahl_) {
-        const XBuchstabe& x = ueberschlaege_[static_cast<std::size_t>(i)];
-        Kachel_setzen(f, kachel(x.Zeichen, x.attribut, true),
-                      spalten_x_[static_cast<std::size_t>(x.spalte)],
-                      zeilen_y_[static_cast<std::size_t>(x.Zeile)], ausschnitt);
+    for (const std::int64_t eintrag : auswahl_) {
+        const XBuchstabe& x = ueberschlaege_[static_cast<std::size_t>(eintrag >> 32)];
+        const int px = spalten_x_[static_cast<std::size_t>(x.spalte)];
+        const int py = zeilen_y_[static_cast<std::size_t>(x.Zeile)];
+        if (anlage_.schriftbild) {
+            const int schicht = static_cast<int>(eintrag & 0xFFFFFFFF);
+            Anschlag_setzen(f, x.Zeichen, x.attribut, {x.seite, x.Zeile, x.spalte, schicht}, true,
+                            px, py, ausschnitt);
+        } else {
+            Kachel_setzen(f, kachel(x.Zeichen, x.attribut, true), px, py, ausschnitt);
+        }
     }
 }
 
 QRect Blattmaler::Zellbereich(const TBuchstabe& b, int zeile, int spalte) {
     if (b.frei()) return {};
+    if (anlage_.schriftbild) {
+        return Anschlagbereich(b.Zeichen, b.attribut, {anlage_.seite, zeile, spalte, 0}, false,
+                               spalten_x_[static_cast<std::size_t>(spalte)],
+                               zeilen_y_[static_cast<std::size_t>(zeile)]);
+    }
     return kachel(b.Zeichen, b.attribut, false)
         .reichweite.translated(spalten_x_[static_cast<std::size_t>(spalte)],
                                zeilen_y_[static_cast<std::size_t>(zeile)]);
@@ -269,6 +292,7 @@ QRect Blattmaler::Zellbereich(const TBuchstabe& b, int zeile, int spalte) {
 
 QRect Blattmaler::Ueberschlagbereich(const XBuchstabe& x) {
     if (!Zeichenbar(x)) return {};
+    if (anlage_.schriftbild) return Zellquadrat(x.Zeile, x.spalte);
     return kachel(x.Zeichen, x.attribut, true)
         .reichweite.translated(spalten_x_[static_cast<std::size_t>(x.spalte)],
                                zeilen_y_[static_cast<std::size_t>(x.Zeile)]);
@@ -393,6 +417,8 @@ Blattmaler::Anlage Blattmaler::Anlage_von(const QImage& bild, const Zustand& z, 
     a.rahmen = z.Blattrahmenfarbe;
     a.markierung = z.Markierungsfarbe;
     a.fuellen = z.Rand_fuellen;
+    a.schriftbild = z.Schriftbild_Papier;
+    a.teilung = z.Schriftbild_Papier ? z.Geometrie.Spaltenbreite_px * dpr : 0;
     a.spalten_max = z.Spalten_max;
     a.zeilen_max = z.Zeilen_max;
     a.seite = z.akt_Seite;

@@ -11,6 +11,11 @@
 // The picture is painted in bands of rows, each when it is first asked for (what the screen
 // shows), from the record of the page the picture shows; a painted band is kept up to date.
 // All coordinates here are device pixels of the picture.
+//
+// With the typed look (Zustand::Schriftbild_Papier) a character is drawn from a mask of its ink
+// instead (Blattmaler_Schriftbild.cpp): the box under a grid character filled, then the ink laid
+// on in the strike's opacity, shifted and tilted as Anschlag_berechnen says. A mask is made once
+// per character, style and quarter-pixel phase of the shift; the tilt belongs to the key.
 
 #include <QFont>
 #include <QHash>
@@ -21,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/Schriftbild.h"
 #include "model/Zustand.h"
 
 class Blattmaler {
@@ -78,6 +84,8 @@ class Blattmaler {
         int schriftgroesse = 0;
         Farbe papier = 0, rand = 0, rahmen = 0, markierung = 0;
         bool fuellen = false;
+        bool schriftbild = false;
+        double teilung = 0;
         int spalten_max = -1, zeilen_max = -1, seite = 0;
         std::array<int, Positionen_max> spalten_x{}, zeilen_y{};
         bool operator==(const Anlage&) const = default;
@@ -117,6 +125,38 @@ class Blattmaler {
     // The device pixels the cell's character or the overstrike paints; empty for none.
     QRect Zellbereich(const TBuchstabe& b, int zeile, int spalte);
     QRect Ueberschlagbereich(const XBuchstabe& x);
+
+    // The typed look. A mask holds a character's ink as coverage, relative to its cell's origin
+    // at a shift of a quarter-pixel phase, and the box a grid character stands on.
+    struct Tintenpunkt {
+        int dx;
+        int dy;
+        unsigned deckung;  // 1 to 255
+    };
+    struct Maske {
+        int kern_breite = 0;
+        int kern_hoehe = 0;
+        std::vector<Tintenpunkt> punkte;
+        QRect reichweite;  // the ink
+    };
+    // Where a strike's mask lies: its phase and the whole device pixels of its shift.
+    struct Schub {
+        int phase_x, phase_y;
+        int x, y;
+    };
+    Schub Schub_von(const Anschlag& a) const;
+    const Maske& maske(char16_t zeichen, std::uint8_t attribut, int phase_x, int phase_y);
+    Maske Maske_rendern(char16_t zeichen, std::uint8_t attribut, int phase_x, int phase_y) const;
+    // Draws the strike at the cell whose origin is (x, y): for a grid character its box first.
+    void Anschlag_setzen(const Flaeche& f, char16_t zeichen, std::uint8_t attribut,
+                         const Anschlagsort& ort, bool durchsichtig, int x, int y,
+                         const QRect& ausschnitt);
+    // Every pixel the strike paints.
+    QRect Anschlagbereich(char16_t zeichen, std::uint8_t attribut, const Anschlagsort& ort,
+                          bool durchsichtig, int x, int y);
+    // The square a cell's strikes may paint: where an overstrike comes or goes, the others on
+    // the cell change their place among its strikes, and with it their look.
+    QRect Zellquadrat(int zeile, int spalte) const;
     // The overstrike list's entry i in the record, kept in the index of its cell.
     void Ueberschlag_merken(std::size_t i, const XBuchstabe& neu);
     void Ueberschlaege_leeren();
@@ -144,6 +184,10 @@ class Blattmaler {
     int wirk_breite_ = 0;
     int wirk_hoehe_ = 0;
     QHash<quint32, Kachel> kacheln_;
+    QHash<quint32, Maske> masken_;
+    // The most whole device pixels a strike is shifted by; masks keep their ink that far inside
+    // the square of influence.
+    int schub_max_ = 0;
 
     // The picture's memory, shared with the pictures made on it, and its size in bytes.
     std::shared_ptr<std::unique_ptr<uchar[]>> puffer_;
@@ -161,8 +205,9 @@ class Blattmaler {
     // cell's overstrikes are found without looking at those elsewhere on the page.
     std::vector<int> ueberschlag_erster_;
     std::vector<int> ueberschlag_naechster_;
-    // The entries found for an area, kept so that no update allocates.
-    std::vector<int> auswahl_;
+    // The entries found for an area, each with its place among its cell's strikes in the low 32
+    // bits, kept so that no update allocates.
+    std::vector<std::int64_t> auswahl_;
     // The layout in device pixels: columns, lines and the writing area.
     std::array<int, Positionen_max> spalten_x_{}, zeilen_y_{};
     QRect schreibbereich_;

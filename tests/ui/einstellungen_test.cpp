@@ -48,6 +48,7 @@ class EinstellungenTest : public QObject {
             {"Tastenwdhtoncheckbox", "Tastenwiederholungston aktivieren", true},
             {"SM_ModusCheckbox", "Schreibposition nicht mit Mausklick setzen", false},
             {"AutoZeilenUmbruch_Checkbox", "Automatischer Zeilenumbruch", true},
+            {"Schriftbild_Papier_Checkbox", "Schriftbild wie auf Papier", false},
         };
         for (const auto& o : optionen) {
             auto* box = p.finde<QCheckBox>(o.name);
@@ -75,7 +76,9 @@ class EinstellungenTest : public QObject {
         p.finde<QCheckBox>("Tastenwdhtoncheckbox")->click();
         p.finde<QCheckBox>("SM_ModusCheckbox")->click();
         p.finde<QCheckBox>("AutoZeilenUmbruch_Checkbox")->click();
+        p.finde<QCheckBox>("Schriftbild_Papier_Checkbox")->click();
         QCOMPARE(p.z.Tastenwiederholungston, false);
+        QCOMPARE(p.z.Schriftbild_Papier, true);
         QCOMPARE(p.z.SM_Modus, true);
         QCOMPARE(p.z.AutoZeilenUmbruch, false);
         p.finde<QCheckBox>("SM_ModusCheckbox")->click();
@@ -142,6 +145,7 @@ class EinstellungenTest : public QObject {
             z.Tastenwiederholungston = false;
             z.SM_Modus = true;
             z.AutoZeilenUmbruch = false;
+            z.Schriftbild_Papier = true;
             z.Speicherintervall = iv.gespeichert;
             seite.FormCreate();
             for (int i = 0; i < 5; ++i) {
@@ -156,6 +160,8 @@ class EinstellungenTest : public QObject {
             QVERIFY(seite.findChild<QCheckBox*>(QStringLiteral("SM_ModusCheckbox"))->isChecked());
             QVERIFY(!seite.findChild<QCheckBox*>(QStringLiteral("AutoZeilenUmbruch_Checkbox"))
                          ->isChecked());
+            QVERIFY(seite.findChild<QCheckBox*>(QStringLiteral("Schriftbild_Papier_Checkbox"))
+                        ->isChecked());
             QCOMPARE(seite.findChild<QSlider*>(QStringLiteral("tbZeit"))->value(), iv.minuten);
             QCOMPARE(z.Speicherintervall, iv.minuten * 60000);
             QCOMPARE(seite.findChild<QLabel*>(QStringLiteral("lAutoSpeichern"))->text(),
