@@ -107,7 +107,9 @@ class KnopfbilderTest : public QObject {
         QTemporaryDir ordner;
         Thema_anlegen(ordner.path());
         const QStringList pfade = QIcon::themeSearchPaths();
+        const QStringList ersatzpfade = QIcon::fallbackSearchPaths();
         const QString name = QIcon::themeName();
+        QIcon::setFallbackSearchPaths({});
         for (const bool mit_thema : {false, true}) {
             QIcon::setThemeSearchPaths(mit_thema ? QStringList{ordner.path()} : QStringList{});
             QIcon::setThemeName(mit_thema ? QStringLiteral("Probe") : QStringLiteral("keines"));
@@ -140,6 +142,7 @@ class KnopfbilderTest : public QObject {
             QCOMPARE(gezeigt.size(), std::size_t{29});
         }
         QIcon::setThemeSearchPaths(pfade);
+        QIcon::setFallbackSearchPaths(ersatzpfade);
         QIcon::setThemeName(name);
     }
 
