@@ -3,12 +3,14 @@
 // cells off the page, tinted paper, offsets and resolutions. One painter prints every page in
 // turn, as a print job does, and each page's record must be the record of the same page drawn
 // character by character, each alone at its cell (tests/ui/Einzeldruck.h), shape for shape: a
-// glyph of another page, a box left over from the page before, a glyph out of place or in the
-// wrong ink shows. Every page is also painted into a picture, as a print preview paints it.
+// glyph of another page, a box left over from the page before, a glyph out of place (by more than
+// Qt's own play, see Am_Platz) or in the wrong ink shows. Every page is also painted into a
+// picture, as a print preview paints it.
 
 #include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -88,6 +90,23 @@ void Anschlagen(Zustand& z, const std::uint8_t* w) {
          w[1] % (z.Seitenanzahl + 2)};
 }
 
+// The same piece at the same place. Qt sets a character's glyph up to a fifth of a device pixel
+// differently once the font's engine has been used before in the process (the same character in
+// the same face, the printed page and the character drawn alone alike, but not always at the same
+// moment of a long run); a glyph or box within a quarter of a device pixel of its place counts as
+// in place. A glyph of another page, a box left over, a glyph in the wrong ink, face or cell does
+// not.
+bool Am_Platz(const Malstueck& a, const Malstueck& b) {
+    if (a.kasten != b.kasten || a.farbe != b.farbe || a.punkte.size() != b.punkte.size()) {
+        return false;
+    }
+    for (std::size_t i = 0; i < a.punkte.size(); ++i) {
+        const QPointF d = a.punkte[i] - b.punkte[i];
+        if (std::abs(d.x()) > 0.25 || std::abs(d.y()) > 0.25) return false;
+    }
+    return true;
+}
+
 std::vector<Malstueck> Einzeln(const Zustand& z, int seite, const Druckflaeche& f) {
     Protokollblatt blatt;
     {
@@ -131,8 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         const std::vector<Malstueck> laeufe = blatt.maler.Ergebnis();
         const std::vector<Malstueck> einzeln = Einzeln(z, seite, flaeche);
         const auto [a, b] =
-            std::mismatch(einzeln.begin(), einzeln.end(), laeufe.begin(), laeufe.end(),
-                          [](const Malstueck& x, const Malstueck& y) { return x.gleich(y); });
+            std::mismatch(einzeln.begin(), einzeln.end(), laeufe.begin(), laeufe.end(), Am_Platz);
         if (a != einzeln.end() || b != laeufe.end()) {
             std::fprintf(stderr,
                          "page %d: drawn alone %zu pieces, printed %zu; first difference:\n", seite,
