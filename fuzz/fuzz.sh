@@ -6,17 +6,19 @@
 # and peak memory in one line.
 # Each run is held to 1 GB of memory and 256 MB for a single allocation: a file that makes the
 # program ask for more is a finding. Fails on any crash, leak, sanitizer report, broken round
-# trip or a sheet beyond its bound. Needs clang and its runtime (installed here when missing).
+# trip or a sheet beyond its bound. Needs clang and its runtime, and fontconfig's headers as the
+# program's own build does (installed here when missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 sekunden="${1:-60}"
 bau=build/fuzz
 
-for p in clang libclang-rt-14-dev; do
+pakete=(clang libclang-rt-14-dev libfontconfig-dev)
+for p in "${pakete[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
     als_root=()
     [ "$(id -u)" -eq 0 ] || als_root=(sudo)
-    "${als_root[@]}" apt-get install -y -qq --no-install-recommends clang libclang-rt-14-dev
+    "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${pakete[@]}"
     break
   fi
 done
