@@ -123,6 +123,10 @@ struct Malzaehler : QObject {
 inline std::string Etikett(qreal dpr) {
     return "ratio " + QByteArray::number(dpr).toStdString();
 }
+// The same with the typed look ("Schriftbild wie auf Papier") on or off.
+inline std::string Etikett(qreal dpr, bool schriftbild) {
+    return Etikett(dpr) + (schriftbild ? ", typed look" : ", plain");
+}
 
 // The key K pressed and released on a widget.
 inline void Taste_k(QWidget* ziel) {

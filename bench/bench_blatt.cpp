@@ -1,9 +1,10 @@
 // The sheet of the largest fully typed page: one changed cell against a full drawing, and the
 // delayed redraw of the typewriter window after a change of layout and after a keystroke.
 //
-// The painter's benchmarks run at device-pixel ratios 1 and 2 (the argument, in percent); the
-// window's benchmarks run at the ratio of the screen, so QT_SCALE_FACTOR=2 reaches them, and
-// say which in their label.
+// The painter's benchmarks run at device-pixel ratios 1 and 2 (the first argument, in percent);
+// the window's benchmarks run at the ratio of the screen, so QT_SCALE_FACTOR=2 reaches them, and
+// say which in their label. The full drawings run with the typed look ("Schriftbild wie auf
+// Papier") off and on (the last argument, 0 or 1), and so does the change of one cell.
 
 #include <QKeyEvent>
 
@@ -26,8 +27,9 @@ struct Gemaltes_Blatt {
     bool markiert = false;
     qreal dpr;
 
-    explicit Gemaltes_Blatt(qreal verhaeltnis) : dpr(verhaeltnis) {
+    explicit Gemaltes_Blatt(qreal verhaeltnis, bool schriftbild = false) : dpr(verhaeltnis) {
         Grosse_Seite_einrichten(z);
+        z.Schriftbild_Papier = schriftbild;
         blatt_berechnen(z, Panel.width(), Panel.height());
         maler.zeichnen(bild, z, z.Geometrie.Blatt.size(), dpr);
         maler.buchstaben_zeichnen(bild, z, dpr, markiert);
@@ -36,7 +38,8 @@ struct Gemaltes_Blatt {
 };
 
 void BM_Zelle_zeichnen(benchmark::State& state) {
-    Gemaltes_Blatt b(Verhaeltnis(state));
+    const bool schriftbild = state.range(1) != 0;
+    Gemaltes_Blatt b(Verhaeltnis(state), schriftbild);
     int spalte = 0;
     for (auto _ : state) {
         // A new character in a cell; the picture finds it and redraws its surroundings.
@@ -45,9 +48,14 @@ void BM_Zelle_zeichnen(benchmark::State& state) {
         benchmark::DoNotOptimize(b.maler.buchstaben_zeichnen(b.bild, b.z, b.dpr, b.markiert));
         spalte = (spalte + 1) % (b.z.Spalten_max + 1);
     }
-    state.SetLabel(Etikett(b.dpr));
+    state.SetLabel(Etikett(b.dpr, schriftbild));
 }
-BENCHMARK(BM_Zelle_zeichnen)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Zelle_zeichnen)
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Unit(benchmark::kMicrosecond);
 
 // One cell of line 61 struck anew (its character alternating) through the stroke's own redraw,
 // on the page with its overstrike list filled to the argument's number of entries, all on
@@ -82,21 +90,29 @@ BENCHMARK(BM_Zelle_anschlagen_Ueberschlaege)
 
 // Every band of the picture painted: paper, all characters and overstrikes of the page.
 void BM_Blatt_voll_zeichnen(benchmark::State& state) {
-    Gemaltes_Blatt b(Verhaeltnis(state));
+    const bool schriftbild = state.range(1) != 0;
+    Gemaltes_Blatt b(Verhaeltnis(state), schriftbild);
     for (auto _ : state) {
         b.maler.zeichnen(b.bild, b.z, b.z.Geometrie.Blatt.size(), b.dpr);
         b.maler.buchstaben_zeichnen(b.bild, b.z, b.dpr, b.markiert);
         b.maler.bereitstellen(b.bild, b.bild.rect());
     }
-    state.SetLabel(Etikett(b.dpr));
+    state.SetLabel(Etikett(b.dpr, schriftbild));
 }
-BENCHMARK(BM_Blatt_voll_zeichnen)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Blatt_voll_zeichnen)
+    ->Args({100, 0})
+    ->Args({100, 1})
+    ->Args({200, 0})
+    ->Args({200, 1})
+    ->Unit(benchmark::kMillisecond);
 
 // The delayed redraw after a change of layout, as the user sees it once the size has settled:
 // the sheet shown again, laid out anew, drawn whole, and the window repainted. The width
 // changes by 40 pixels each time, so every redraw is a new layout.
 void BM_Verzoegertes_Neuzeichnen_voll(benchmark::State& state) {
     Grosses_Fenster f(Panel);
+    const bool schriftbild = state.range(0) != 0;
+    f.z.Schriftbild_Papier = schriftbild;
     Malzaehler gemalt(f.Blatt());
     bool schmal = false;
     for (auto _ : state) {
@@ -114,9 +130,9 @@ void BM_Verzoegertes_Neuzeichnen_voll(benchmark::State& state) {
         }
         state.ResumeTiming();
     }
-    state.SetLabel(Etikett(f.Blatt()->devicePixelRatioF()));
+    state.SetLabel(Etikett(f.Blatt()->devicePixelRatioF(), schriftbild));
 }
-BENCHMARK(BM_Verzoegertes_Neuzeichnen_voll)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Verzoegertes_Neuzeichnen_voll)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The delayed redraw a keystroke asks for and the window's repaint: the stroke (not timed) put
 // an overstrike on an occupied cell of line 61 and redrew that cell; the redraw compares the

@@ -3,6 +3,8 @@
 // page is printed twice in one run: the way of today (a line's characters of one font, ink and
 // background as one glyph run) beside the old one (one text call per character). A page in one
 // style and one ink, and a page whose colour, weight, slant and marking change every five columns.
+// The glyph runs are timed with the typed look ("Schriftbild wie auf Papier") off and on (the
+// argument, 0 or 1).
 
 #include <QIODevice>
 #include <QPainter>
@@ -42,9 +44,10 @@ void Volle_Seite(Zustand& z, bool bunt) {
     Seite_beschreiben(z, bunt);
 }
 
-void Pdf_einer_Seite(benchmark::State& state, bool bunt, bool alt) {
+void Pdf_einer_Seite(benchmark::State& state, bool bunt, bool alt, bool schriftbild = false) {
     Zustand z;
     Volle_Seite(z, bunt);
+    z.Schriftbild_Papier = schriftbild;
     qint64 bytes = 0;
     for (auto _ : state) {
         Nirgendwo ziel;
@@ -62,23 +65,24 @@ void Pdf_einer_Seite(benchmark::State& state, bool bunt, bool alt) {
     }
     if (bytes < 10000) state.SkipWithError("no PDF written");
     state.counters["PDF_kB"] = static_cast<double>(bytes) / 1024.0;
+    if (schriftbild) state.SetLabel("typed look");
 }
 
 void BM_Seite_301_einfarbig_Glyphenlaeufe(benchmark::State& state) {
-    Pdf_einer_Seite(state, false, false);
+    Pdf_einer_Seite(state, false, false, state.range(0) != 0);
 }
 void BM_Seite_301_einfarbig_je_Zeichen(benchmark::State& state) {
     Pdf_einer_Seite(state, false, true);
 }
 void BM_Seite_301_bunt_Glyphenlaeufe(benchmark::State& state) {
-    Pdf_einer_Seite(state, true, false);
+    Pdf_einer_Seite(state, true, false, state.range(0) != 0);
 }
 void BM_Seite_301_bunt_je_Zeichen(benchmark::State& state) {
     Pdf_einer_Seite(state, true, true);
 }
-BENCHMARK(BM_Seite_301_einfarbig_Glyphenlaeufe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Seite_301_einfarbig_Glyphenlaeufe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seite_301_einfarbig_je_Zeichen)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Seite_301_bunt_Glyphenlaeufe)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Seite_301_bunt_Glyphenlaeufe)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Seite_301_bunt_je_Zeichen)->Unit(benchmark::kMillisecond);
 }  // namespace
 

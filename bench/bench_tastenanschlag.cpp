@@ -21,8 +21,11 @@ constexpr QSize Fenstergroesse(1920, 1040);
 constexpr int Zeile = 60;
 constexpr int Spalten_gelaufen = 120;
 
+// The argument: 1 with the typed look ("Schriftbild wie auf Papier"), 0 without.
 void BM_Tastenanschlag_Tastrolix(benchmark::State& state) {
     Grosses_Fenster f(Fenstergroesse - QSize(0, 180));
+    const bool schriftbild = state.range(0) != 0;
+    f.z.Schriftbild_Papier = schriftbild;
     Zeilenlauf lauf(f, Zeile, Spalten_gelaufen);
     for (auto _ : state) {
         lauf.Wagen_setzen(state);
@@ -31,9 +34,9 @@ void BM_Tastenanschlag_Tastrolix(benchmark::State& state) {
         QApplication::processEvents();
     }
     if (!lauf.angeschlagen()) state.SkipWithError("the key was not struck on the shown sheet");
-    state.SetLabel(Etikett(f.Blatt()->devicePixelRatioF()));
+    state.SetLabel(Etikett(f.Blatt()->devicePixelRatioF(), schriftbild));
 }
-BENCHMARK(BM_Tastenanschlag_Tastrolix)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Tastenanschlag_Tastrolix)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The character format of a cell's attribute, as the sheet shows it.
 QTextCharFormat Format(const Zustand& z, std::uint8_t attribut, const QFont& schrift) {

@@ -31,7 +31,14 @@ constexpr std::uint64_t Anschlagsaat = 0x53747269;  // "Stri"
 }  // namespace
 
 Anschlag Typenhebel(char16_t zeichen) {
-    const auto taste = static_cast<char16_t>(QChar(zeichen).toLower().unicode());
+    // The small letter of the key; for ASCII without asking Unicode's tables (a page asks for
+    // every cell).
+    char16_t taste = zeichen;
+    if (zeichen >= u'A' && zeichen <= u'Z') {
+        taste = static_cast<char16_t>(zeichen + (u'a' - u'A'));
+    } else if (zeichen >= 0x80) {
+        taste = static_cast<char16_t>(QChar(zeichen).toLower().unicode());
+    }
     const std::uint64_t h = Dazu(Hebelsaat, taste);
     Anschlag a;
     a.dx = Anteil(h, 0) * Schriftbild::Typenhebel_max;

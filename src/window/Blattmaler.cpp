@@ -74,6 +74,11 @@ void Blattmaler::Kontext_setzen(const Zustand& z, qreal dpr) {
     markierung_ = z.Markierungsfarbe;
     kacheln_.clear();
     masken_.clear();
+    masken_latein_.assign(std::size_t{4} << 12, nullptr);
+    for (std::size_t i = 0; i < tinten_.size(); ++i) {
+        tinten_[i] = Farbbandfarbe(static_cast<std::uint8_t>(i)).rgb();
+    }
+    markierfarbe_ = Bildschirmfarbe(markierung_).rgb();
 
     int breite = 1;
     int hoehe = 1;
@@ -229,18 +234,25 @@ void Blattmaler::Papier_malen(const Flaeche& f, const QRect& ausschnitt) const {
 void Blattmaler::Zellen_malen(const Flaeche& f, int zeile_von, int zeile_bis, int spalte_von,
                               int spalte_bis, const QRect& ausschnitt) {
     const int spalten = anlage_.spalten_max + 1;
-    for (int zeile = zeile_von; zeile <= zeile_bis; ++zeile) {
-        const TBuchstabe* zellen = zellen_.data() + static_cast<std::ptrdiff_t>(zeile) * spalten;
-        const int y = zeilen_y_[static_cast<std::size_t>(zeile)];
-        for (int spalte = spalte_von; spalte <= spalte_bis; ++spalte) {
-            const TBuchstabe& b = zellen[spalte];
-            if (b.frei()) continue;
-            const int x = spalten_x_[static_cast<std::size_t>(spalte)];
-            if (anlage_.schriftbild) {
-                Anschlag_setzen(f, b.Zeichen, b.attribut, {anlage_.seite, zeile, spalte, 0}, false,
-                                x, y, ausschnitt);
-            } else {
-                Kachel_setzen(f, kachel(b.Zeichen, b.attribut, false), x, y, ausschnitt);
+    // With the typed look the boxes go first and the ink over all of them: two rounds.
+    const bool schriftbild = anlage_.schriftbild;
+    for (int runde = schriftbild ? 0 : 1; runde < 2; ++runde) {
+        for (int zeile = zeile_von; zeile <= zeile_bis; ++zeile) {
+            const TBuchstabe* zellen =
+                zellen_.data() + static_cast<std::ptrdiff_t>(zeile) * spalten;
+            const int y = zeilen_y_[static_cast<std::size_t>(zeile)];
+            for (int spalte = spalte_von; spalte <= spalte_bis; ++spalte) {
+                const TBuchstabe& b = zellen[spalte];
+                if (b.frei()) continue;
+                const int x = spalten_x_[static_cast<std::size_t>(spalte)];
+                if (!schriftbild) {
+                    Kachel_setzen(f, kachel(b.Zeichen, b.attribut, false), x, y, ausschnitt);
+                } else if (runde == 0) {
+                    Kasten_setzen(f, b.Zeichen, b.attribut, x, y, ausschnitt);
+                } else {
+                    Anschlag_setzen(f, b.Zeichen, b.attribut, {anlage_.seite, zeile, spalte, 0}, x,
+                                    y, ausschnitt);
+                }
             }
         }
     }
@@ -270,8 +282,8 @@ void Blattmaler::Ueberschlaege_malen(const Flaeche& f, int zeile_von, int zeile_
         const int py = zeilen_y_[static_cast<std::size_t>(x.Zeile)];
         if (anlage_.schriftbild) {
             const int schicht = static_cast<int>(eintrag & 0xFFFFFFFF);
-            Anschlag_setzen(f, x.Zeichen, x.attribut, {x.seite, x.Zeile, x.spalte, schicht}, true,
-                            px, py, ausschnitt);
+            Anschlag_setzen(f, x.Zeichen, x.attribut, {x.seite, x.Zeile, x.spalte, schicht}, px, py,
+                            ausschnitt);
         } else {
             Kachel_setzen(f, kachel(x.Zeichen, x.attribut, true), px, py, ausschnitt);
         }

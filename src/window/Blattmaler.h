@@ -13,9 +13,11 @@
 // All coordinates here are device pixels of the picture.
 //
 // With the typed look (Zustand::Schriftbild_Papier) a character is drawn from a mask of its ink
-// instead (Blattmaler_Schriftbild.cpp): the box under a grid character filled, then the ink laid
-// on in the strike's opacity, shifted and tilted as Anschlag_berechnen says. A mask is made once
-// per character, style and quarter-pixel phase of the shift; the tilt belongs to the key.
+// instead (Blattmaler_Schriftbild.cpp), as the printed page has it: first the boxes of the marked
+// grid characters (an unmarked box is paper on paper), then the ink laid on in each strike's
+// opacity, shifted and tilted as Anschlag_berechnen says, so that no box covers a neighbour's
+// ink. A mask is made once per character, style and quarter-pixel phase of the shift; the tilt
+// belongs to the key.
 
 #include <QFont>
 #include <QHash>
@@ -23,6 +25,7 @@
 #include <QRect>
 #include <array>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -126,17 +129,20 @@ class Blattmaler {
     QRect Zellbereich(const TBuchstabe& b, int zeile, int spalte);
     QRect Ueberschlagbereich(const XBuchstabe& x);
 
-    // The typed look. A mask holds a character's ink as coverage, relative to its cell's origin
-    // at a shift of a quarter-pixel phase, and the box a grid character stands on.
-    struct Tintenpunkt {
+    // The typed look. A mask holds a character's ink as coverage (0 to 255), row by row from
+    // the first to the last inked pixel of each row, relative to its cell's origin at a shift of
+    // a quarter-pixel phase, and the box a grid character stands on.
+    struct Tintenlauf {
         int dx;
         int dy;
-        unsigned deckung;  // 1 to 255
+        int laenge;
+        std::size_t anfang;  // in deckungen
     };
     struct Maske {
         int kern_breite = 0;
         int kern_hoehe = 0;
-        std::vector<Tintenpunkt> punkte;
+        std::vector<Tintenlauf> laeufe;
+        std::vector<std::uint8_t> deckungen;
         QRect reichweite;  // the ink
     };
     // Where a strike's mask lies: its phase and the whole device pixels of its shift.
@@ -147,10 +153,12 @@ class Blattmaler {
     Schub Schub_von(const Anschlag& a) const;
     const Maske& maske(char16_t zeichen, std::uint8_t attribut, int phase_x, int phase_y);
     Maske Maske_rendern(char16_t zeichen, std::uint8_t attribut, int phase_x, int phase_y) const;
-    // Draws the strike at the cell whose origin is (x, y): for a grid character its box first.
+    // The box a marked grid character stands on, at the cell whose origin is (x, y).
+    void Kasten_setzen(const Flaeche& f, char16_t zeichen, std::uint8_t attribut, int x, int y,
+                       const QRect& ausschnitt);
+    // The strike's ink at the cell whose origin is (x, y).
     void Anschlag_setzen(const Flaeche& f, char16_t zeichen, std::uint8_t attribut,
-                         const Anschlagsort& ort, bool durchsichtig, int x, int y,
-                         const QRect& ausschnitt);
+                         const Anschlagsort& ort, int x, int y, const QRect& ausschnitt);
     // Every pixel the strike paints.
     QRect Anschlagbereich(char16_t zeichen, std::uint8_t attribut, const Anschlagsort& ort,
                           bool durchsichtig, int x, int y);
@@ -184,7 +192,12 @@ class Blattmaler {
     int wirk_breite_ = 0;
     int wirk_hoehe_ = 0;
     QHash<quint32, Kachel> kacheln_;
-    QHash<quint32, Maske> masken_;
+    // The masks by character, style and phase; those of the first 256 code units are found
+    // through a table as well (a page asks for one per cell).
+    std::unordered_map<quint32, Maske> masken_;
+    std::vector<const Maske*> masken_latein_;
+    std::array<QRgb, 8> tinten_{};  // the inks by colour index
+    QRgb markierfarbe_ = 0;
     // The most whole device pixels a strike is shifted by; masks keep their ink that far inside
     // the square of influence.
     int schub_max_ = 0;

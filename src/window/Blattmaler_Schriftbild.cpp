@@ -14,36 +14,37 @@
 namespace {
 // A strike's shift is placed to a quarter of a device pixel.
 constexpr int Phasen = 4;
+// The faintest ink a mask keeps, of 255.
+constexpr unsigned Tinte_min = 4;
+
+// Rounds to the nearest integer, halves away from zero, without a call into the library.
+int Gerundet(double v) {
+    return static_cast<int>(v < 0 ? v - 0.5 : v + 0.5);
+}
 
 quint32 Maskenschluessel(char16_t zeichen, std::uint8_t stil, int phase_x, int phase_y) {
     return quint32{zeichen} | (quint32{stil} << 16) | (static_cast<quint32>(phase_x) << 24) |
            (static_cast<quint32>(phase_y) << 28);
 }
 
-// Lays ink of the opacity `a` (0 to 255) over an opaque pixel.
+// Lays ink of the opacity `a` (0 to 255) over an opaque pixel, two channels at a time.
 QRgb Auftragen(QRgb tinte, unsigned a, QRgb ziel) {
     const unsigned rest = 255 - a;
-    auto kanal = [&](unsigned t, unsigned d) {
-        const unsigned v = t * a + d * rest + 128;
-        return static_cast<int>((v + (v >> 8)) >> 8);
-    };
-    return qRgb(kanal(qRed(tinte), qRed(ziel)), kanal(qGreen(tinte), qGreen(ziel)),
-                kanal(qBlue(tinte), qBlue(ziel)));
+    unsigned rb = (tinte & 0xFF00FF) * a + (ziel & 0xFF00FF) * rest;
+    rb = ((rb + ((rb >> 8) & 0xFF00FF) + 0x800080) >> 8) & 0xFF00FF;
+    unsigned g = ((tinte >> 8) & 0xFF) * a + ((ziel >> 8) & 0xFF) * rest;
+    g = ((g + (g >> 8) + 0x80) >> 8) & 0xFF;
+    return 0xFF000000u | rb | (g << 8);
 }
 }  // namespace
 
 Blattmaler::Schub Blattmaler::Schub_von(const Anschlag& a) const {
-    auto teilen = [&](double verschiebung, int& phase, int& ganz) {
-        const auto viertel = static_cast<int>(std::lround(verschiebung * anlage_.teilung * Phasen));
-        ganz = std::clamp(static_cast<int>(std::floor(static_cast<double>(viertel) / Phasen)),
-                          -schub_max_, schub_max_);
-        phase =
-            viertel - static_cast<int>(std::floor(static_cast<double>(viertel) / Phasen)) * Phasen;
-    };
-    Schub s{};
-    teilen(a.dx, s.phase_x, s.x);
-    teilen(a.dy, s.phase_y, s.y);
-    return s;
+    // Quarter pixels; shifting right floors also below zero.
+    const auto viertel_x = Gerundet(a.dx * anlage_.teilung * Phasen);
+    const auto viertel_y = Gerundet(a.dy * anlage_.teilung * Phasen);
+    return {viertel_x & (Phasen - 1), viertel_y & (Phasen - 1),
+            std::clamp(viertel_x >> 2, -schub_max_, schub_max_),
+            std::clamp(viertel_y >> 2, -schub_max_, schub_max_)};
 }
 
 Blattmaler::Maske Blattmaler::Maske_rendern(char16_t zeichen, std::uint8_t attribut, int phase_x,
@@ -93,14 +94,23 @@ Blattmaler::Maske Blattmaler::Maske_rendern(char16_t zeichen, std::uint8_t attri
     // Ink is kept as far inside the square of influence as a strike may be shifted, so that a
     // shifted strike stays in it.
     const QRect innen = bild.rect().adjusted(schub_max_, schub_max_, -schub_max_, -schub_max_);
+    // Ink too faint to show after a light strike is left out.
+    auto deckung = [](QRgb p) {
+        const auto a = static_cast<unsigned>(qAlpha(p));
+        return a < Tinte_min ? 0u : a;
+    };
     for (int y = innen.top(); y <= innen.bottom(); ++y) {
         const auto* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(y));
-        for (int x = innen.left(); x <= innen.right(); ++x) {
-            const unsigned a = static_cast<unsigned>(qAlpha(zeile[x]));
-            if (a == 0) continue;
-            m.punkte.push_back({x - rand_, y - rand_, a});
-            m.reichweite |= QRect(x - rand_, y - rand_, 1, 1);
+        int erste = innen.left();
+        int letzte = innen.right();
+        while (erste <= letzte && deckung(zeile[erste]) == 0) ++erste;
+        while (letzte >= erste && deckung(zeile[letzte]) == 0) --letzte;
+        if (erste > letzte) continue;
+        m.laeufe.push_back({erste - rand_, y - rand_, letzte - erste + 1, m.deckungen.size()});
+        for (int x = erste; x <= letzte; ++x) {
+            m.deckungen.push_back(static_cast<std::uint8_t>(deckung(zeile[x])));
         }
+        m.reichweite |= QRect(erste - rand_, y - rand_, letzte - erste + 1, 1);
     }
     return m;
 }
@@ -108,38 +118,61 @@ Blattmaler::Maske Blattmaler::Maske_rendern(char16_t zeichen, std::uint8_t attri
 const Blattmaler::Maske& Blattmaler::maske(char16_t zeichen, std::uint8_t attribut, int phase_x,
                                            int phase_y) {
     const std::uint8_t stil = attribut & (Attribut::Fett | Attribut::Kursiv);
+    const bool latein = zeichen < 0x100;
+    const std::size_t platz = (Stilnummer(stil) << 12) |
+                              static_cast<std::size_t>((phase_x * Phasen + phase_y) << 8) |
+                              (zeichen & 0xFFu);
+    if (latein && masken_latein_[platz]) return *masken_latein_[platz];
     const quint32 schluessel = Maskenschluessel(zeichen, stil, phase_x, phase_y);
-    auto it = masken_.constFind(schluessel);
-    if (it == masken_.constEnd()) {
-        it = masken_.insert(schluessel, Maske_rendern(zeichen, stil, phase_x, phase_y));
+    auto it = masken_.find(schluessel);
+    if (it == masken_.end()) {
+        it = masken_.emplace(schluessel, Maske_rendern(zeichen, stil, phase_x, phase_y)).first;
     }
-    return *it;
+    // The map keeps its entries where they are.
+    if (latein) masken_latein_[platz] = &it->second;
+    return it->second;
+}
+
+void Blattmaler::Kasten_setzen(const Flaeche& f, char16_t zeichen, std::uint8_t attribut, int x,
+                               int y, const QRect& ausschnitt) {
+    if ((attribut & Attribut::Markiert) == 0 || markierung_ == papier_) return;
+    const Maske& m = maske(zeichen, attribut, 0, 0);
+    Fuellen(f, QRect(x, y, m.kern_breite, m.kern_hoehe), ausschnitt, markierfarbe_);
 }
 
 void Blattmaler::Anschlag_setzen(const Flaeche& f, char16_t zeichen, std::uint8_t attribut,
-                                 const Anschlagsort& ort, bool durchsichtig, int x, int y,
-                                 const QRect& ausschnitt) {
+                                 const Anschlagsort& ort, int x, int y, const QRect& ausschnitt) {
     const Anschlag a = Anschlag_berechnen(ort, zeichen, attribut);
     const Schub s = Schub_von(a);
     const Maske& m = maske(zeichen, attribut, s.phase_x, s.phase_y);
-    if (!durchsichtig) {
-        const Farbe grund = (attribut & Attribut::Markiert) ? markierung_ : papier_;
-        Fuellen(f, QRect(x, y, m.kern_breite, m.kern_hoehe), ausschnitt,
-                Bildschirmfarbe(grund).rgb());
-    }
     const int bx = x + s.x;
     const int by = y + s.y;
     const QRect reichweite = m.reichweite.translated(bx, by);
     if (!reichweite.intersects(ausschnitt)) return;
+    const QRgb tinte = tinten_[attribut & Attribut::Farbmaske];
+    const auto deckung = static_cast<unsigned>(Gerundet(a.deckung * 256));
+    // Each point is checked only when the strike reaches beyond the area.
     const bool ganz = ausschnitt.contains(reichweite);
-    const QRgb tinte = Farbbandfarbe(attribut).rgb();
-    const auto deckung = static_cast<unsigned>(std::lround(a.deckung * 256));
-    for (const Tintenpunkt& p : m.punkte) {
-        const int px = bx + p.dx;
-        const int py = by + p.dy;
-        if (!ganz && !ausschnitt.contains(px, py)) continue;
-        QRgb& ziel = f.zeile(py)[px];
-        ziel = Auftragen(tinte, (p.deckung * deckung) >> 8, ziel);
+    const int links = ausschnitt.left();
+    const int rechts = ausschnitt.right();
+    const int oben = ausschnitt.top();
+    const int unten = ausschnitt.bottom();
+    for (const Tintenlauf& l : m.laeufe) {
+        const int py = by + l.dy;
+        const int anfang = bx + l.dx;
+        int von = anfang;
+        int bis = anfang + l.laenge - 1;
+        const std::uint8_t* deckungen = m.deckungen.data() + l.anfang;
+        if (!ganz) {
+            if (py < oben || py > unten) continue;
+            von = std::max(von, links);
+            bis = std::min(bis, rechts);
+        }
+        QRgb* zeile = f.zeile(py);
+        for (int px = von; px <= bis; ++px) {
+            const unsigned d = deckungen[px - anfang];
+            if (d != 0) zeile[px] = Auftragen(tinte, (d * deckung) >> 8, zeile[px]);
+        }
     }
 }
 
@@ -148,7 +181,7 @@ QRect Blattmaler::Anschlagbereich(char16_t zeichen, std::uint8_t attribut, const
     const Schub s = Schub_von(Anschlag_berechnen(ort, zeichen, attribut));
     const Maske& m = maske(zeichen, attribut, s.phase_x, s.phase_y);
     QRect bereich = m.reichweite.translated(x + s.x, y + s.y);
-    if (!durchsichtig && m.kern_breite > 0 && m.kern_hoehe > 0) {
+    if (!durchsichtig && (attribut & Attribut::Markiert) && m.kern_breite > 0 && m.kern_hoehe > 0) {
         bereich |= QRect(x, y, m.kern_breite, m.kern_hoehe);
     }
     return bereich;
