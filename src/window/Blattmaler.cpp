@@ -302,9 +302,13 @@ QRect Blattmaler::Zellbereich(const TBuchstabe& b, int zeile, int spalte) {
                                zeilen_y_[static_cast<std::size_t>(zeile)]);
 }
 
+QRect Blattmaler::Ueberschlag_aenderung(std::size_t i, const XBuchstabe& neu) {
+    if (anlage_.schriftbild) return Ueberschlag_aenderung_im_Schriftbild(i, neu);
+    return Ueberschlagbereich(ueberschlaege_[i]) | Ueberschlagbereich(neu);
+}
+
 QRect Blattmaler::Ueberschlagbereich(const XBuchstabe& x) {
     if (!Zeichenbar(x)) return {};
-    if (anlage_.schriftbild) return Zellquadrat(x.Zeile, x.spalte);
     return kachel(x.Zeichen, x.attribut, true)
         .reichweite.translated(spalten_x_[static_cast<std::size_t>(x.spalte)],
                                zeilen_y_[static_cast<std::size_t>(x.Zeile)]);
@@ -551,7 +555,7 @@ QRect Blattmaler::buchstaben_zeichnen(QImage& bild, const Zustand& z, qreal dpr,
         std::memcpy(alt, neu, zeilenbytes);
     }
     Ueberschlaege_vergleichen(z.XFeld, [&](std::size_t i, const XBuchstabe& neu) {
-        aenderung(Ueberschlagbereich(ueberschlaege_[i]), Ueberschlagbereich(neu));
+        aenderung(Ueberschlag_aenderung(i, neu), {});
         Ueberschlag_merken(i, neu);
     });
     markiert = markierte_ > 0;
@@ -584,7 +588,7 @@ QRect Blattmaler::zelle_zeichnen(QImage& bild, const Zustand& z, qreal dpr, int 
     };
     Ueberschlaege_vergleichen(z.XFeld, [&](std::size_t i, const XBuchstabe& jetzt) {
         if (!hier_oder_nirgends(ueberschlaege_[i]) || !hier_oder_nirgends(jetzt)) return;
-        bereich |= Ueberschlagbereich(ueberschlaege_[i]) | Ueberschlagbereich(jetzt);
+        bereich |= Ueberschlag_aenderung(i, jetzt);
         Ueberschlag_merken(i, jetzt);
     });
     return Bereich_nachziehen(bild, bereich);

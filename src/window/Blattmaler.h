@@ -128,6 +128,9 @@ class Blattmaler {
     // The device pixels the cell's character or the overstrike paints; empty for none.
     QRect Zellbereich(const TBuchstabe& b, int zeile, int spalte);
     QRect Ueberschlagbereich(const XBuchstabe& x);
+    // The device pixels that change when the recorded overstrike i becomes `neu` (asked before
+    // the record takes it).
+    QRect Ueberschlag_aenderung(std::size_t i, const XBuchstabe& neu);
 
     // The typed look. A mask holds a character's ink as coverage (0 to 255), row by row from
     // the first to the last inked pixel of each row, relative to its cell's origin at a shift of
@@ -162,9 +165,13 @@ class Blattmaler {
     // Every pixel the strike paints.
     QRect Anschlagbereich(char16_t zeichen, std::uint8_t attribut, const Anschlagsort& ort,
                           bool durchsichtig, int x, int y);
-    // The square a cell's strikes may paint: where an overstrike comes or goes, the others on
-    // the cell change their place among its strikes, and with it their look.
-    QRect Zellquadrat(int zeile, int spalte) const;
+    // With the typed look: what the recorded overstrike i and `neu` paint, and, where i comes to
+    // or leaves a cell, what the later overstrikes there paint at their place among its strikes
+    // and at the places beside it, which they take then.
+    QRect Ueberschlag_aenderung_im_Schriftbild(std::size_t i, const XBuchstabe& neu);
+    // The place among its cell's strikes the recorded overstrike i has, or would have on the
+    // cell of `x`.
+    int Schicht_von(std::size_t i, const XBuchstabe& x) const;
     // The overstrike list's entry i in the record, kept in the index of its cell.
     void Ueberschlag_merken(std::size_t i, const XBuchstabe& neu);
     void Ueberschlaege_leeren();

@@ -187,7 +187,42 @@ QRect Blattmaler::Anschlagbereich(char16_t zeichen, std::uint8_t attribut, const
     return bereich;
 }
 
-QRect Blattmaler::Zellquadrat(int zeile, int spalte) const {
-    return QRect(spalten_x_[static_cast<std::size_t>(spalte)] - rand_,
-                 zeilen_y_[static_cast<std::size_t>(zeile)] - rand_, wirk_breite_, wirk_hoehe_);
+int Blattmaler::Schicht_von(std::size_t i, const XBuchstabe& x) const {
+    const auto zelle = static_cast<std::size_t>(x.Zeile * (anlage_.spalten_max + 1) + x.spalte);
+    int schicht = 1;
+    for (int j = ueberschlag_erster_[zelle]; j >= 0 && static_cast<std::size_t>(j) < i;
+         j = ueberschlag_naechster_[static_cast<std::size_t>(j)]) {
+        ++schicht;
+    }
+    return schicht;
+}
+
+QRect Blattmaler::Ueberschlag_aenderung_im_Schriftbild(std::size_t i, const XBuchstabe& neu) {
+    auto bereich = [&](const XBuchstabe& x, int schicht) {
+        return Anschlagbereich(x.Zeichen, x.attribut, {x.seite, x.Zeile, x.spalte, schicht}, true,
+                               spalten_x_[static_cast<std::size_t>(x.spalte)],
+                               zeilen_y_[static_cast<std::size_t>(x.Zeile)]);
+    };
+    const XBuchstabe& alt = ueberschlaege_[i];
+    QRect ergebnis;
+    if (Zeichenbar(alt)) ergebnis |= bereich(alt, Schicht_von(i, alt));
+    if (Zeichenbar(neu)) ergebnis |= bereich(neu, Schicht_von(i, neu));
+    const bool gleiche_zelle =
+        Zeichenbar(alt) && Zeichenbar(neu) && alt.Zeile == neu.Zeile && alt.spalte == neu.spalte;
+    if (gleiche_zelle) return ergebnis;
+    // The later strikes on the cell it leaves or comes to move one place up or down.
+    for (const XBuchstabe* x : {&alt, &neu}) {
+        if (!Zeichenbar(*x)) continue;
+        const int spalten = anlage_.spalten_max + 1;
+        int schicht = 1;
+        for (int j = ueberschlag_erster_[static_cast<std::size_t>(x->Zeile * spalten + x->spalte)];
+             j >= 0; j = ueberschlag_naechster_[static_cast<std::size_t>(j)], ++schicht) {
+            if (static_cast<std::size_t>(j) <= i) continue;
+            const XBuchstabe& spaeter = ueberschlaege_[static_cast<std::size_t>(j)];
+            for (int s = std::max(1, schicht - 1); s <= schicht + 1; ++s) {
+                ergebnis |= bereich(spaeter, s);
+            }
+        }
+    }
+    return ergebnis;
 }
