@@ -27,11 +27,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     if (groesse < 4) return 0;
     // Small pages most of the time, where a step costs little and the line's ends, the wrap,
     // tabs and paste meet all the time. The standard page (a quarter of the choices) only when
-    // the fourth byte is a multiple of 4 as well, the largest page (another quarter) only when
-    // it is 0xFF: a step there costs some ten and some hundred times one on a small page. The
-    // other choices stand for them as small pages.
+    // the fourth byte is a multiple of 16 as well, the largest page (another quarter) only when
+    // it is 0xFF: a step there costs some fifty and some five hundred times one on a small page.
+    // The other choices stand for them as small pages.
     std::uint32_t seitenwahl = Zahl(daten);
-    if ((seitenwahl % 4 == 2 && daten[3] % 4 != 0) || (seitenwahl % 4 == 3 && daten[3] != 0xFF)) {
+    if ((seitenwahl % 4 == 2 && daten[3] % 16 != 0) || (seitenwahl % 4 == 3 && daten[3] != 0xFF)) {
         seitenwahl -= 2;
     }
     std::vector<Schritt> folge;

@@ -190,11 +190,11 @@ void Seite(Zustand& z, Rueckmeldung& r, const Schritt& s) {
 }
 
 int Belegte_Zellen_der_Seite(const Zustand& z) {
+    // A page's rows are one block of the grid.
+    const int zellen = (z.Zeilen_max + 1) * (z.Spalten_max + 1);
+    const TBuchstabe* erste = z.BuchstabenFeld.Zeile(z.Zeile_im_Feld(z.akt_Seite, 0));
     int n = 0;
-    for (int zeile = 0; zeile <= z.Zeilen_max; ++zeile) {
-        const TBuchstabe* zellen = z.BuchstabenFeld.Zeile(z.Zeile_im_Feld(z.akt_Seite, zeile));
-        for (int c = 0; c <= z.Spalten_max; ++c) n += zellen[c].frei() ? 0 : 1;
-    }
+    for (int i = 0; i < zellen; ++i) n += erste[i].Zeichen != u' ';
     return n;
 }
 
@@ -229,12 +229,12 @@ std::optional<Seitenabbild> Abbild(const Schritt& s, const Zustand& vorher, cons
 }
 
 bool gleiche_Seite(const Zustand& a, int seite_a, const Zustand& b, int seite_b) {
-    const int zeilen = a.Zeilen_max + 1;
-    const int spalten = a.Spalten_max + 1;
-    for (int zeile = 0; zeile < zeilen; ++zeile) {
-        const TBuchstabe* x = a.BuchstabenFeld.Zeile(a.Zeile_im_Feld(seite_a, zeile));
-        const TBuchstabe* y = b.BuchstabenFeld.Zeile(b.Zeile_im_Feld(seite_b, zeile));
-        if (!std::equal(x, x + spalten, y)) return false;
+    // A page's rows are one block of the grid.
+    const int zellen = (a.Zeilen_max + 1) * (a.Spalten_max + 1);
+    const TBuchstabe* x = a.BuchstabenFeld.Zeile(a.Zeile_im_Feld(seite_a, 0));
+    const TBuchstabe* y = b.BuchstabenFeld.Zeile(b.Zeile_im_Feld(seite_b, 0));
+    for (int i = 0; i < zellen; ++i) {
+        if (x[i].Zeichen != y[i].Zeichen || x[i].attribut != y[i].attribut) return false;
     }
     return true;
 }
