@@ -130,7 +130,8 @@ Dateifehler Png_ausgeben(const Zustand& z, const QString& ordner, const QString&
     }
     const Pdfpapier papier = Pdf_Papier();
     const Druckergebnis ergebnis =
-        Png_schreiben(z, ordner, namen, papier.layout, papier.aufloesung, Fortschritt_melden);
+        Png_schreiben(z, ordner, namen, papier.layout, papier.aufloesung, Fortschritt_melden,
+                      [] { return !Ende_verlangt(); });
     if (ergebnis.abgebrochen) return Abgebrochen(ordner);
     return ergebnis.fehler;
 }

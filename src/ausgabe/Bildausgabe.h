@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 #include "ausgabe/Drucken.h"
 
@@ -14,7 +15,9 @@ class QPageLayout;
 // Writes page i + 1 of the document as `namen[i]` into `ordner` (made when it is missing), drawn
 // as a PDF on paper of `layout` at `druckaufloesung` dots per inch draws it. The pictures take the
 // places of their namesakes together, once all are whole (`Zielordner`); a failure or a stop
-// through the progress leaves the folder as it was.
+// through the progress leaves the folder as it was. So does `weiter` turning false while a page is
+// drawn or written: it is asked so often that a page stops within some milliseconds.
 Druckergebnis Png_schreiben(const Zustand& z, const QString& ordner, const QStringList& namen,
                             const QPageLayout& layout, int druckaufloesung,
-                            const Druckfortschritt& fortschritt = {});
+                            const Druckfortschritt& fortschritt = {},
+                            const std::function<bool()>& weiter = {});

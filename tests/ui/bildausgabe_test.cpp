@@ -7,31 +7,42 @@
 #include <unistd.h>
 
 #include <QImage>
+#include <QPageLayout>
+#include <QPageSize>
 #include <csignal>
 
 #include "Fensterhilfen.h"
 #include "Programmlauf.h"
+#include "ausgabe/Bildausgabe.h"
+#include "ausgabe/logik/Bilddateien.h"
 #include "model/Strukturen.h"
 
 using namespace programmlauf;
 
 namespace {
-// Two pages with words in black, red and marked, as a letter has them.
-QString Brief_speichern(const QString& pfad) {
-    Zustand z;
+// Pages with words in black, red and marked, as a letter has them; the second also in blue.
+void Brief_schreiben(Zustand& z, int seiten) {
     Standardseite_einrichten(z);
     z.Schriftart = Schriftart_von(0);
     BuchstabenFeld_neu(z);
-    z.Seitenanzahl = 2;
-    z.BuchstabenFeld.neu(2 * (z.Zeilen_max + 1), z.Spalten_max + 1);
+    z.Seitenanzahl = seiten;
+    z.BuchstabenFeld.neu(seiten * (z.Zeilen_max + 1), z.Spalten_max + 1);
     const auto schreiben = [&](int zeile, int spalte, const QString& text, std::uint8_t attribut) {
         for (int i = 0; i < text.size(); ++i)
             z.BuchstabenFeld(zeile, spalte + i) = {text[i].unicode(), attribut};
     };
-    schreiben(0, 0, QStringLiteral("Sehr geehrte Damen und Herren,"), 0);
-    schreiben(4, 10, QStringLiteral("ROT UND WICHTIG"), rot | Attribut::Fett);
-    schreiben(20, 30, QStringLiteral("markiert"), Attribut::Markiert);
+    for (int seite = 0; seite < seiten; ++seite) {
+        const int oben = seite * (z.Zeilen_max + 1);
+        schreiben(oben, 0, QStringLiteral("Sehr geehrte Damen und Herren,"), 0);
+        schreiben(oben + 4, 10, QStringLiteral("ROT UND WICHTIG"), rot | Attribut::Fett);
+        schreiben(oben + 20, 30, QStringLiteral("markiert"), Attribut::Markiert);
+    }
     schreiben(z.Zeilen_max + 1 + 40, 5, QStringLiteral("Seite zwei"), blau);
+}
+
+QString Brief_speichern(const QString& pfad, int seiten = 2) {
+    Zustand z;
+    Brief_schreiben(z, seiten);
     if (Speichern(z, pfad)) return {};
     return pfad;
 }
@@ -207,12 +218,27 @@ class BildausgabeTest : public QObject {
         QVERIFY(Nur(bilder, {"Brief_Seite_1.png", "Brief_Seite_2.png"}));
     }
 
+    // Asked to stop while the first page is written, the pictures stop there and then, not after
+    // the page: the encoder's writes ask too.
+    void einHaltMittenInDerSeite() {
+        QTemporaryDir ordner;
+        Zustand z;
+        Brief_schreiben(z, 3);
+        int gefragt = 0, seiten = 0;
+        const Druckergebnis ergebnis = Png_schreiben(
+            z, ordner.path(), Bildnamen("Brief", 3),
+            QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, {}), 1200,
+            [&](int, int) { return ++seiten > 0; }, [&] { return ++gefragt < 3; });
+        QVERIFY(ergebnis.abgebrochen && !ergebnis.fehler);
+        QCOMPARE(seiten, 0);
+        QVERIFY(Nur(ordner.path(), {}));
+    }
+
     // SIGTERM, SIGINT or SIGHUP after ten of thirty pages: no picture is written and nothing is
     // left behind; kill -9 leaves only its hidden folder, which the next run removes.
     void einSignalBeendetOhneReste() {
         QTemporaryDir ordner;
-        const QString dokument =
-            Dokument_speichern(ordner.filePath(QStringLiteral("lang.qxt")), 30);
+        const QString dokument = Brief_speichern(ordner.filePath(QStringLiteral("lang.qxt")), 30);
         QVERIFY(!dokument.isEmpty());
         const QString bilder = ordner.filePath(QStringLiteral("Bilder"));
         for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGKILL}) {

@@ -67,7 +67,7 @@ struct Schreiber {
 std::vector<Schreiber> Alle_Schreiber() {
     return {
         {"Einstellungen", [](const QString& p) { return Einstellungen_speichern(Zustand{}, p); },
-         57},
+         58},
         {"Baumposition",
          [](const QString& p) {
              Zustand z;
