@@ -16,6 +16,7 @@
 #include "ausgabe/Bildausgabe.h"
 #include "ausgabe/logik/Bilddateien.h"
 #include "model/Strukturen.h"
+#include "storage/logik/Einstellungen.h"
 
 using namespace programmlauf;
 
@@ -190,6 +191,46 @@ class BildausgabeTest : public QObject {
             QCOMPARE(Lesen(dokument), vorher);
         }
         QVERIFY(!QFileInfo::exists(ordner.filePath(QStringLiteral("fehlt"))));
+    }
+
+    // The pictures and the PDF are drawn as the user's stored settings say: with the typed look
+    // stored, both differ from those of a user without settings. Reading them makes nothing in
+    // the user's folders.
+    void dieGespeichertenEinstellungenGelten() {
+        QTemporaryDir ordner, mit_heim, ohne_heim;
+        const QString dokument = Brief_speichern(ordner.filePath(QStringLiteral("Brief.qxt")), 1);
+        const QString vorlagen =
+            mit_heim.filePath(QStringLiteral("Documents/PC-Tastrolix/Vorlagen"));
+        QVERIFY(QDir().mkpath(vorlagen));
+        Zustand z;
+        z.Schriftbild_Papier = true;
+        QVERIFY(!Einstellungen_speichern(z, vorlagen + QStringLiteral("/Einstellungen.ini")));
+        const auto lauf = [&](const QTemporaryDir& heim, const QString& befehl,
+                              const QString& ziel) {
+            Programm p([&](QProcessEnvironment& u) {
+                u.insert(QStringLiteral("HOME"), heim.path());
+                u.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                         heim.filePath(QStringLiteral(".config")));
+            });
+            return p.Ausfuehren({befehl, ziel, dokument}).status;
+        };
+        const QString bild = QStringLiteral("/Brief_Seite_1.png");
+        for (const QTemporaryDir* heim : {&mit_heim, &ohne_heim}) {
+            const QString name = heim == &mit_heim ? QStringLiteral("mit") : QStringLiteral("ohne");
+            QCOMPARE(lauf(*heim, QStringLiteral("--png"), ordner.filePath(name)), 0);
+            QCOMPARE(lauf(*heim, QStringLiteral("--pdf"), ordner.filePath(name + ".pdf")), 0);
+            QProcess poppler;
+            poppler.start(QStringLiteral("pdftoppm"),
+                          {"-r", "100", "-png", "-singlefile", ordner.filePath(name + ".pdf"),
+                           ordner.filePath(name + "_pdf")});
+            QVERIFY(poppler.waitForFinished(60000) && poppler.exitCode() == 0);
+        }
+        QVERIFY(Laden(ordner.filePath(QStringLiteral("mit")) + bild) !=
+                Laden(ordner.filePath(QStringLiteral("ohne")) + bild));
+        QVERIFY(Laden(ordner.filePath(QStringLiteral("mit_pdf.png"))) !=
+                Laden(ordner.filePath(QStringLiteral("ohne_pdf.png"))));
+        QVERIFY(Nur(ohne_heim.path(), {}));
+        QVERIFY(Nur(vorlagen, {"Einstellungen.ini"}));
     }
 
     // A disk that takes no more than 20 000 bytes a file: the reason is named and the pictures
