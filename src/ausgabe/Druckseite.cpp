@@ -95,7 +95,11 @@ void Seitenmaler::Zeichen_setzen(const QPointF& zelle, char16_t zeichen, std::ui
         if (z_.Schriftbild_Papier) {
             // Turned about the middle of the character's box: the glyph's point in the turned
             // frame is the box's middle brought there, and the point's offset from the middle.
-            gruppe.orte.push_back(zurueck.map(ecke + schub + mitte) + (g.ort - mitte));
+            // On the device's pixels, as a printer sets ink on its dots: the shifts of the
+            // strikes would otherwise give every glyph of a PDF a place of many digits, which
+            // the compression of its page finds no pattern in.
+            const QPointF ort = zurueck.map(ecke + schub + mitte) + (g.ort - mitte);
+            gruppe.orte.push_back(QPointF(std::round(ort.x()), std::round(ort.y())));
         } else {
             gruppe.orte.push_back(ecke + g.ort);
         }
