@@ -43,9 +43,9 @@ Anschlag Typenhebel(char16_t zeichen) {
     Anschlag a;
     a.dx = Anteil(h, 0) * Schriftbild::Typenhebel_max;
     a.dy = Anteil(h, 1) * Schriftbild::Typenhebel_max;
-    // Most bars stand nearly straight; a few lean one step, fewer two.
-    const int stufe = static_cast<int>((h >> 32) % 8);
-    static constexpr int Stufen[8] = {0, 0, 0, 1, -1, 1, -1, 2};
+    // Three bars in eight stand straight, the others lean one step either way.
+    static constexpr int Stufen[8] = {0, 0, 0, 1, -1, 1, -1, 1};
+    const auto stufe = static_cast<std::size_t>((h >> 32) % 8);
     a.kippstufe = ((h >> 35) & 1) ? Stufen[stufe] : -Stufen[stufe];
     return a;
 }

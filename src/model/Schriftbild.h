@@ -29,18 +29,19 @@ struct Anschlag {
 
 namespace Schriftbild {
 // The tilt of one step, in degrees.
-constexpr double Kippung_Grad = 0.75;
-constexpr int Kippstufen_max = 2;
+constexpr double Kippung_Grad = 1.0;
+constexpr int Kippstufen_max = 1;
 // A type bar's fixed shift and a strike's jitter each stay within these, in column pitches;
 // together they stay well below a tenth of a column.
 constexpr double Typenhebel_max = 0.04;
 constexpr double Zittern_max = 0.02;
 // A strike's opacity lies in Deckung_min .. Deckung_max, in Deckungsstufen steps, so that the
-// printed page gathers strikes of one opacity into one glyph run. Even a hard strike lets some
+// printed page gathers strikes of one opacity and tilt into one glyph run (few steps keep a PDF's
+// page quick to compress). Even a hard strike lets some
 // paper through, so that ink struck on ink is darker.
 constexpr double Deckung_min = 0.70;
 constexpr double Deckung_max = 0.90;
-constexpr int Deckungsstufen = 12;
+constexpr int Deckungsstufen = 6;
 }  // namespace Schriftbild
 
 // The fixed misalignment of the type bar that strikes `zeichen`: one bar carries the small and
