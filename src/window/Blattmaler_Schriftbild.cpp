@@ -1,5 +1,6 @@
 // The typed look on the sheet: each strike's ink from a mask of its character, laid on in its
-// own opacity at its own shift (Anschlag_berechnen), over the box a grid character stands on.
+// own opacity at its own shift and tilt (Anschlag_berechnen), over the boxes of the marked
+// characters.
 
 #include <QGlyphRun>
 #include <QPainter>

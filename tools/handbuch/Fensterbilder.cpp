@@ -22,6 +22,7 @@
 #include "storage/logik/Dateifehler.h"
 #include "storage/logik/Dokumentdatei.h"
 #include "storage/logik/Dokumentnamen.h"
+#include "window/Schreibflaeche.h"
 
 namespace {
 // The pictures make no sound.
@@ -38,6 +39,26 @@ void Warten() {
 QImage Bild_von(QWidget& fenster) {
     QApplication::processEvents();
     return fenster.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The first `zeilen` lines of the sheet from its first column up to column `spalten`, as the
+// sheet's picture shows them.
+QImage Zeilen_von(TTastrolix& fenster, const Zustand& z, int zeilen, int spalten) {
+    QApplication::processEvents();
+    auto* blatt = fenster.findChild<Schreibflaeche*>(QStringLiteral("Schreibflaeche"));
+    if (!blatt) return {};
+    const QImage& bild = blatt->Bild();
+    const qreal dpr = bild.devicePixelRatio();
+    const Blattgeometrie& g = z.Geometrie;
+    const QRect logisch(QPoint(g.Spalten_X[0] - 8, g.Zeilen_Y[0] - 8),
+                        QPoint(g.Spalten_X[static_cast<std::size_t>(spalten)],
+                               g.Zeilen_Y[static_cast<std::size_t>(zeilen)] + 8));
+    QImage ausschnitt =
+        bild.copy(QRect(qRound(logisch.left() * dpr), qRound(logisch.top() * dpr),
+                        qRound(logisch.width() * dpr), qRound(logisch.height() * dpr)))
+            .convertToFormat(QImage::Format_ARGB32);
+    ausschnitt.setDevicePixelRatio(dpr);
+    return ausschnitt;
 }
 
 // A few documents, a few days apart, for the assistant's list.
@@ -120,6 +141,17 @@ QMap<QString, QImage> Fensterbilder_aufnehmen(const QString& benutzerdateien) {
     Tippen(t, QStringLiteral("Viel Freude beim Schreiben!"));
     Warten();
     bilder[QStringLiteral("bild:schreibmaschine")] = Bild_von(t);
+    // The typed lines on the sheet, without and with "Schriftbild wie auf Papier".
+    for (const bool schriftbild : {false, true}) {
+        z.Schriftbild_Papier = schriftbild;
+        t.zeichne_mit_timer();
+        Warten();
+        bilder[schriftbild ? QStringLiteral("bild:schriftbild-an")
+                           : QStringLiteral("bild:schriftbild-aus")] = Zeilen_von(t, z, 6, 46);
+    }
+    z.Schriftbild_Papier = false;
+    t.zeichne_mit_timer();
+    Warten();
     for (QToolButton* knopf : t.findChildren<QToolButton*>()) {
         if (!knopf->objectName().isEmpty() && knopf->isVisible()) {
             bilder[QStringLiteral("knopf:") + knopf->objectName()] = Bild_von(*knopf);
