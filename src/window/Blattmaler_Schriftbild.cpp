@@ -119,7 +119,7 @@ Blattmaler::Maske Blattmaler::Maske_rendern(char16_t zeichen, std::uint8_t attri
 const Blattmaler::Maske& Blattmaler::maske(char16_t zeichen, std::uint8_t attribut, int phase_x,
                                            int phase_y) {
     const std::uint8_t stil = attribut & (Attribut::Fett | Attribut::Kursiv);
-    const bool latein = zeichen < 0x100;
+    const bool latein = zeichen < 0x100 && !masken_latein_.empty();
     const std::size_t platz = (Stilnummer(stil) << 12) |
                               static_cast<std::size_t>((phase_x * Phasen + phase_y) << 8) |
                               (zeichen & 0xFFu);
