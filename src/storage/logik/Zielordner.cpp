@@ -112,18 +112,21 @@ Dateifehler Zielordner::Anlegen(const QStringList& namen) {
 Dateifehler Zielordner::Einsetzen() {
     // All places are looked at before the first file moves; a rename replaces a link that came
     // in the meantime, never writes through it.
+    // Verwerfen forgets the names: the message takes its path first.
     for (const QString& name : namen_) {
-        if (auto grund = Schreibziel_pruefen(Pfad(name))) {
+        const QString ziel = Pfad(name);
+        if (auto grund = Schreibziel_pruefen(ziel)) {
             Verwerfen();
-            return Fehler_Erstellen(Pfad(name), *grund);
+            return Fehler_Erstellen(ziel, *grund);
         }
     }
     for (const QString& name : namen_) {
+        const QString ziel = Pfad(name);
         if (::rename(QFile::encodeName(Zwischenpfad(name)).constData(),
-                     QFile::encodeName(Pfad(name)).constData()) != 0) {
+                     QFile::encodeName(ziel).constData()) != 0) {
             const int fehler = errno;
             Verwerfen();
-            return Fehler_Erstellen(Pfad(name), Systemgrund(fehler));
+            return Fehler_Erstellen(ziel, Systemgrund(fehler));
         }
     }
     // The renames last only once the folder is on the disk.
