@@ -38,7 +38,7 @@ void Brief_schreiben(Zustand& z, int seiten) {
         schreiben(oben + 4, 10, QStringLiteral("ROT UND WICHTIG"), rot | Attribut::Fett);
         schreiben(oben + 20, 30, QStringLiteral("markiert"), Attribut::Markiert);
     }
-    schreiben(z.Zeilen_max + 1 + 40, 5, QStringLiteral("Seite zwei"), blau);
+    if (seiten >= 2) schreiben(z.Zeilen_max + 1 + 40, 5, QStringLiteral("Seite zwei"), blau);
 }
 
 QString Brief_speichern(const QString& pfad, int seiten = 2) {
