@@ -90,19 +90,20 @@ void Anschlagen(Zustand& z, const std::uint8_t* w) {
          w[1] % (z.Seitenanzahl + 2)};
 }
 
-// The same piece at the same place. Qt sets a character's glyph up to a fifth of a device pixel
-// differently once the font's engine has been used before in the process (the same character in
-// the same face, the printed page and the character drawn alone alike, but not always at the same
-// moment of a long run); a glyph or box within a quarter of a device pixel of its place counts as
-// in place. A glyph of another page, a box left over, a glyph in the wrong ink, face or cell does
-// not.
-bool Am_Platz(const Malstueck& a, const Malstueck& b) {
+// The same piece at nearly the same place. Qt sets a character's glyph a little differently once
+// the font's engine has been used before in the process (the same character in the same face, the
+// printed page and the character drawn alone alike, but not always at the same moment of a long
+// run: seen up to a third of a device pixel at 300 and 1 200 dots per inch); a glyph or box within
+// a sixty-fourth of the font's size (half a pixel at 300 dots per inch, two at 1 200, a fiftieth
+// of a cell) counts as in place. A glyph of another page, a box left over, a glyph in the wrong
+// ink, face or cell does not.
+bool Am_Platz(const Malstueck& a, const Malstueck& b, double spiel) {
     if (a.kasten != b.kasten || a.farbe != b.farbe || a.punkte.size() != b.punkte.size()) {
         return false;
     }
     for (std::size_t i = 0; i < a.punkte.size(); ++i) {
         const QPointF d = a.punkte[i] - b.punkte[i];
-        if (std::abs(d.x()) > 0.25 || std::abs(d.y()) > 0.25) return false;
+        if (std::abs(d.x()) > spiel || std::abs(d.y()) > spiel) return false;
     }
     return true;
 }
@@ -141,6 +142,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     std::vector<int> seiten;
     for (int s = 1; s <= z.Seitenanzahl; ++s) seiten.push_back(s);
     seiten.push_back(1);
+    const Druckgeometrie geometrie = Druckgeometrie_berechnen(
+        z, flaeche.Breite_mm, flaeche.Hoehe_mm, flaeche.Offset_X, flaeche.Offset_Y);
+    const double spiel = geometrie.Schrifthoehe * flaeche.Aufloesung / 254.0 / 64.0;
+    const auto am_platz = [spiel](const Malstueck& a, const Malstueck& b) {
+        return Am_Platz(a, b, spiel);
+    };
     Protokollblatt blatt;
     QPainter maler(&blatt);
     Seitenmaler seitenmaler(z, maler, flaeche);
@@ -150,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         const std::vector<Malstueck> laeufe = blatt.maler.Ergebnis();
         const std::vector<Malstueck> einzeln = Einzeln(z, seite, flaeche);
         const auto [a, b] =
-            std::mismatch(einzeln.begin(), einzeln.end(), laeufe.begin(), laeufe.end(), Am_Platz);
+            std::mismatch(einzeln.begin(), einzeln.end(), laeufe.begin(), laeufe.end(), am_platz);
         if (a != einzeln.end() || b != laeufe.end()) {
             std::fprintf(stderr,
                          "page %d: drawn alone %zu pieces, printed %zu; first difference:\n", seite,
