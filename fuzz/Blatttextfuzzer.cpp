@@ -10,13 +10,13 @@
 // extents of a range ask for no character outside the text.
 
 #include <QAccessibleTextInterface>
-#include <QGuiApplication>
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 
+#include "Fuzzhilfen.h"
 #include "model/Dokument.h"
 #include "model/Farbband.h"
 #include "model/Zustand.h"
@@ -33,21 +33,6 @@ void Pruefen(bool bedingung) {
 constexpr char16_t Zeichenvorrat[] = {u' ', u' ',   u'a',   u'b',   u'X',  u'.',   u'-',    u':',
                                       u';', u'\t',  u'\r',  u'\n',  0,     0xD800, 0xDC00,  u'ä',
                                       u'€', 0x0301, 0x2028, 0xFFFF, u'\\', 0x00A0, u'\x7f', u'w'};
-
-class Leser {
-  public:
-    explicit Leser(const std::uint8_t* daten, std::size_t groesse) : p_(daten), rest_(groesse) {}
-    std::uint8_t Byte() {
-        if (rest_ == 0) return 0;
-        --rest_;
-        return *p_++;
-    }
-    std::size_t Rest() const { return rest_; }
-
-  private:
-    const std::uint8_t* p_;
-    std::size_t rest_;
-};
 
 // A place to ask for: inside the text mostly, at its ends, just beyond them or far off.
 int Stelle_von(std::uint8_t a, std::uint8_t b, int laenge) {
@@ -292,8 +277,7 @@ void Aendern(Zustand& z, std::uint8_t art, const std::uint8_t* w) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    Qt_ohne_Anzeige(argc, argv);
     return 0;
 }
 

@@ -7,7 +7,6 @@
 // Qt's own play, see Am_Platz) or in the wrong ink shows. Every page is also painted into a
 // picture, as a print preview paints it.
 
-#include <QGuiApplication>
 #include <QImage>
 #include <algorithm>
 #include <cmath>
@@ -16,6 +15,7 @@
 #include <cstdio>
 
 #include "Einzeldruck.h"
+#include "Fuzzhilfen.h"
 #include "Malprotokoll.h"
 #include "model/Dokument.h"
 #include "model/Schrifttabelle.h"
@@ -26,21 +26,6 @@ void Pruefen(bool bedingung, const char* was) {
     std::fprintf(stderr, "%s\n", was);
     __builtin_trap();
 }
-
-class Leser {
-  public:
-    Leser(const std::uint8_t* daten, std::size_t groesse) : p_(daten), rest_(groesse) {}
-    std::uint8_t Byte() {
-        if (rest_ == 0) return 0;
-        --rest_;
-        return *p_++;
-    }
-    std::size_t Rest() const { return rest_; }
-
-  private:
-    const std::uint8_t* p_;
-    std::size_t rest_;
-};
 
 // Characters of every kind: letters, umlauts, marks alone, tab and carriage return, line breaks
 // and separators the faces draw nothing for, halves of surrogate pairs, wide and right-to-left
@@ -119,8 +104,7 @@ std::vector<Malstueck> Einzeln(const Zustand& z, int seite, const Druckflaeche& 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    Qt_ohne_Anzeige(argc, argv);
     return 0;
 }
 

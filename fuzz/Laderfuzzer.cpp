@@ -13,12 +13,12 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 
+#include "Fuzzhilfen.h"
 #include "model/Dokument.h"
 #include "model/Schrifttabelle.h"
 #include "storage/logik/Dokumentdatei.h"
@@ -181,8 +181,7 @@ void Pruefen_Eingabe(QByteArrayView, const QString& datei, Auswahl) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication app(*argc, *argv);
+    Qt_ohne_Anzeige(argc, argv);
     // In memory where the system has it: the files come and go with every input.
     Ordner = QDir(QStringLiteral("/dev/shm")).exists()
                  ? new QTemporaryDir(QStringLiteral("/dev/shm/tastrolix-fuzz-XXXXXX"))

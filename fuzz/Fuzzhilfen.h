@@ -1,0 +1,30 @@
+#pragma once
+// What the fuzz targets share: a reader of the input's bytes, and Qt without a display.
+
+#include <QByteArray>
+#include <QGuiApplication>
+#include <cstddef>
+#include <cstdint>
+
+// The input byte by byte; past its end every byte reads as 0.
+class Leser {
+  public:
+    Leser(const std::uint8_t* daten, std::size_t groesse) : p_(daten), rest_(groesse) {}
+    std::uint8_t Byte() {
+        if (rest_ == 0) return 0;
+        --rest_;
+        return *p_++;
+    }
+    std::size_t Rest() const { return rest_; }
+
+  private:
+    const std::uint8_t* p_;
+    std::size_t rest_;
+};
+
+// The application object of a target that sets characters in fonts, on the offscreen platform;
+// made once, for the whole run.
+inline void Qt_ohne_Anzeige(int* argc, char*** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QGuiApplication app(*argc, *argv);
+}
