@@ -52,14 +52,14 @@ QString Brief_speichern(const QString& pfad, int seiten = 2) {
 // centre of its red pixels.
 struct Tintenbild {
     QRect rahmen;
-    qint64 dunkel = 0;
+    int dunkel = 0;
     QPointF mitte, rotmitte;
 };
 
 Tintenbild Tinte(const QImage& bild) {
     Tintenbild t;
     double x = 0, y = 0, rx = 0, ry = 0;
-    qint64 rote = 0;
+    int rote = 0;
     for (int j = 0; j < bild.height(); ++j) {
         const QRgb* zeile = reinterpret_cast<const QRgb*>(bild.constScanLine(j));
         for (int i = 0; i < bild.width(); ++i) {

@@ -60,13 +60,22 @@ QString Zufallsteil() {
 }
 }  // namespace
 
-int Reste_entfernen(const QString& ordner) {
-    const QByteArray pfad = QFile::encodeName(ordner);
-    DIR* verzeichnis = ::opendir(pfad.constData());
-    if (!verzeichnis) return 0;
-    int entfernt = 0;
+QList<QByteArray> Namen_im_Ordner(const QByteArray& ordner) {
+    QList<QByteArray> namen;
+    DIR* verzeichnis = ::opendir(ordner.constData());
+    if (!verzeichnis) return namen;
     while (const dirent* eintrag = ::readdir(verzeichnis)) {
         const QByteArray name(eintrag->d_name);
+        if (name != "." && name != "..") namen << name;
+    }
+    ::closedir(verzeichnis);
+    return namen;
+}
+
+int Reste_entfernen(const QString& ordner) {
+    const QByteArray pfad = QFile::encodeName(ordner);
+    int entfernt = 0;
+    for (const QByteArray& name : Namen_im_Ordner(pfad)) {
         if (!Ist_Zwischenname(name)) continue;
         const QByteArray datei = pfad + '/' + name;
         const int fd = ::open(datei.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
@@ -80,7 +89,6 @@ int Reste_entfernen(const QString& ordner) {
         }
         ::close(fd);
     }
-    ::closedir(verzeichnis);
     return entfernt;
 }
 

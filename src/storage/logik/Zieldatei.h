@@ -11,7 +11,9 @@
 // written. A process that was killed outright (kill -9, a power cut) leaves it behind: the next
 // Zieldatei in the same folder removes every such file that no living process holds.
 
+#include <QByteArray>
 #include <QIODevice>
+#include <QList>
 #include <QString>
 #include <functional>
 #include <optional>
@@ -64,6 +66,10 @@ class Zieldatei : public QIODevice {
     qint64 geschrieben_ = 0;  // bytes handed to the device
     int fehler_ = 0;          // errno of the first write that failed
 };
+
+// The names in a folder as the file system holds them, without "." and ".."; none when it cannot
+// be read.
+QList<QByteArray> Namen_im_Ordner(const QByteArray& ordner);
 
 // Removes the leftovers of killed writers in `ordner`: the intermediate files of this user that
 // no living process holds locked. Gives how many it removed.

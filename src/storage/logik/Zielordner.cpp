@@ -1,6 +1,5 @@
 #include "Zielordner.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -9,6 +8,8 @@
 #include <QFile>
 #include <cerrno>
 #include <cstdlib>
+
+#include "Zieldatei.h"
 
 namespace {
 const QByteArray Kennung = ".PC-Tastrolix-Bilder-";
@@ -20,15 +21,7 @@ bool Ist_Zwischenordner(const QByteArray& name) {
 
 // Removes what a hidden folder holds (files only, never following a link) and the folder.
 void Leeren_und_entfernen(const QByteArray& pfad) {
-    if (DIR* verzeichnis = ::opendir(pfad.constData())) {
-        const int fd = ::dirfd(verzeichnis);
-        while (const dirent* eintrag = ::readdir(verzeichnis)) {
-            const QByteArray name(eintrag->d_name);
-            if (name == "." || name == "..") continue;
-            ::unlinkat(fd, name.constData(), 0);
-        }
-        ::closedir(verzeichnis);
-    }
+    for (const QByteArray& name : Namen_im_Ordner(pfad)) ::unlink((pfad + '/' + name).constData());
     ::rmdir(pfad.constData());
 }
 
@@ -39,11 +32,8 @@ QString Kein_Ordner() {
 
 int Zwischenordner_entfernen(const QString& ordner) {
     const QByteArray pfad = QFile::encodeName(ordner);
-    DIR* verzeichnis = ::opendir(pfad.constData());
-    if (!verzeichnis) return 0;
     int entfernt = 0;
-    while (const dirent* eintrag = ::readdir(verzeichnis)) {
-        const QByteArray name(eintrag->d_name);
+    for (const QByteArray& name : Namen_im_Ordner(pfad)) {
         if (!Ist_Zwischenordner(name)) continue;
         const QByteArray zwischen = pfad + '/' + name;
         struct stat info {};
@@ -61,7 +51,6 @@ int Zwischenordner_entfernen(const QString& ordner) {
         }
         ::close(fd);
     }
-    ::closedir(verzeichnis);
     return entfernt;
 }
 
