@@ -6,6 +6,7 @@
 #include <QToolButton>
 #include <functional>
 
+#include "Blattproben.h"
 #include "Fensterhilfen.h"
 #include "Statusfelder.h"
 #include "bench/Grosse_Seite.h"
@@ -26,14 +27,7 @@ QRgb Punkt(const QImage& bild, int x, int y) {
 
 // A page with every kind of cell: colours, styles, marking, overstrikes, wide glyphs.
 void Bunte_Seite(Zustand& z) {
-    const QString text = QStringLiteral("Wäß ÄÖÜ §°²³µ @WMmw gjpqy ,.;:!?");
-    const std::uint8_t attribute[] = {0, 1, 2 | 8, 3 | 16, 4 | 24, 7, 32, 40, 17, 2 | 32 | 16};
-    for (int zeile = 0; zeile <= z.Zeilen_max; zeile += 3) {
-        for (int spalte = 0; spalte <= z.Spalten_max; ++spalte) {
-            const QChar c = text[(spalte + zeile) % text.size()];
-            z.BuchstabenFeld(zeile, spalte) = {c.unicode(), attribute[(spalte * 7 + zeile) % 10]};
-        }
-    }
+    Bunte_Zellen(z);
     z.BuchstabenFeld(1, 5) = {u' ', 32};  // a marked blank shows nothing
     for (int i = 1; i < 40; ++i) {
         z.XFeld[static_cast<std::size_t>(i)] = {u"/_X-"[i % 4], static_cast<std::uint8_t>(i % 8), i,
@@ -53,20 +47,6 @@ void Seite_anlegen(Zustand& z, bool gross) {
     }
     blatt_berechnen(z, 1120, 800);
     if (!gross) Bunte_Seite(z);
-}
-
-// Every ratio of device pixels a screen may have, on the standard page and on the largest
-// page the template editor makes.
-void Seiten_und_Verhaeltnisse() {
-    QTest::addColumn<bool>("gross");
-    QTest::addColumn<qreal>("dpr");
-    for (const bool gross : {false, true}) {
-        for (const qreal dpr : {1.0, 1.5, 2.0}) {
-            const QByteArray name =
-                QByteArray(gross ? "A3 full, ratio " : "A4, ratio ") + QByteArray::number(dpr);
-            QTest::newRow(name.constData()) << gross << dpr;
-        }
-    }
 }
 
 // Draws the whole page with `maler` into `bild`: paper, characters, and the picture handed over;

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <functional>
 
+#include "Blattproben.h"
 #include "Fensterhilfen.h"
 #include "Malprotokoll.h"
 #include "app/Programmfenster.h"
@@ -32,14 +33,7 @@ Zustand Standardblatt(bool schriftbild) {
 
 // Every ink, bold, italic and marked, wide and narrow glyphs, piles of overstrikes on a few cells.
 void Bunte_Seite(Zustand& z) {
-    const QString text = QStringLiteral("Wäß ÄÖÜ §°²³µ @WMmw gjpqy ,.;:!?");
-    const std::uint8_t attribute[] = {0, 1, 2 | 8, 3 | 16, 4 | 24, 7, 32, 40, 17, 2 | 32 | 16};
-    for (int zeile = 0; zeile <= z.Zeilen_max; zeile += 3) {
-        for (int spalte = 0; spalte <= z.Spalten_max; ++spalte) {
-            const QChar c = text[(spalte + zeile) % text.size()];
-            z.BuchstabenFeld(zeile, spalte) = {c.unicode(), attribute[(spalte * 7 + zeile) % 10]};
-        }
-    }
+    Bunte_Zellen(z);
     for (int i = 1; i < 40; ++i) {
         z.XFeld[static_cast<std::size_t>(i)] = {u"/_X-"[i % 4], static_cast<std::uint8_t>(i % 8),
                                                 i % 7, (i * 3) % 9, 1};
@@ -309,17 +303,7 @@ class SchriftbildBildTest : public QObject {
     // look: the picture always equals a full drawing, also where an overstrike comes or goes under
     // others on its cell (which then lie one place lower or higher among its strikes), on the
     // standard and the largest page, at every ratio.
-    void anschlagGleichtVollerZeichnung_data() {
-        QTest::addColumn<bool>("gross");
-        QTest::addColumn<qreal>("dpr");
-        for (const bool gross : {false, true}) {
-            for (const qreal dpr : {1.0, 1.5, 2.0}) {
-                const QByteArray name =
-                    QByteArray(gross ? "A3 full, ratio " : "A4, ratio ") + QByteArray::number(dpr);
-                QTest::newRow(name.constData()) << gross << dpr;
-            }
-        }
-    }
+    void anschlagGleichtVollerZeichnung_data() { Seiten_und_Verhaeltnisse(); }
     void anschlagGleichtVollerZeichnung() {
         QFETCH(bool, gross);
         QFETCH(qreal, dpr);
