@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "bedienteile/Zeichenschrift.h"
+
 // The input byte by byte; past its end every byte reads as 0.
 class Leser {
   public:
@@ -22,9 +24,10 @@ class Leser {
     std::size_t rest_;
 };
 
-// The application object of a target that sets characters in fonts, on the offscreen platform;
-// made once, for the whole run.
+// The application object of a target that sets characters in fonts, on the offscreen platform,
+// with the faces the program puts in place of those a document names; made once, for the run.
 inline void Qt_ohne_Anzeige(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication app(*argc, *argv);
+    Schriften_ersetzen();
 }

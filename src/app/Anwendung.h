@@ -9,7 +9,3 @@ void Anwendung_einrichten(QApplication& app);
 // The program's symbol for all its windows. Drawn in every size the desktop may ask for, which
 // takes some milliseconds: the program sets it once its first window is on screen.
 void Programmsymbol_setzen();
-
-// Maps each of the program's named type faces (and the interface font) that is not installed
-// to a free face that looks like it.
-void Schriften_ersetzen();

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFont>
+#include <QFontDatabase>
 #include <QGlyphRun>
 #include <QHash>
 #include <QRegularExpression>
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/Schrifttabelle.h"
 #include "model/Strukturen.h"
 
 namespace {
@@ -259,4 +261,25 @@ Zeichensatz Zeichen_setzen(const Zeichenglyphe& g, int pixelgroesse) {
     }
     satz.vorschub = zeile.horizontalAdvance();
     return satz;
+}
+
+void Schriften_ersetzen() {
+    // Typewriter faces stand in for typewriter faces, the dyslexia face for a dyslexia face.
+    const std::pair<QString, QStringList> ersatz[] = {
+        {Schriftart_von(0),
+         {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")}},
+        {Schriftart_von(1), {QStringLiteral("GNUTypewriter"), QStringLiteral("Courier Prime")}},
+        {Schriftart_von(2),
+         {QStringLiteral("Courier Prime Sans"), QStringLiteral("Courier Prime")}},
+        {Schriftart_von(3), {QStringLiteral("OpenDyslexicMono"), QStringLiteral("OpenDyslexic")}},
+        {Schriftart_von(4), {QStringLiteral("Courier Prime"), QStringLiteral("Liberation Mono")}},
+        {Schriftart_von(5), {QStringLiteral("GNUTypewriter"), QStringLiteral("Courier Prime")}},
+        {QStringLiteral("Segoe UI"),
+         {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")}},
+    };
+    const QStringList installiert = QFontDatabase::families();
+    for (const auto& [name, kandidaten] : ersatz) {
+        if (installiert.contains(name)) continue;
+        QFont::insertSubstitutions(name, kandidaten);
+    }
 }

@@ -29,6 +29,10 @@ struct Zeichenglyphe {
     bool operator==(const Zeichenglyphe&) const = default;
 };
 
+// Maps each of the program's named type faces (and the interface font) that is not installed
+// to a free face that looks like it. Once, before any character is set.
+void Schriften_ersetzen();
+
 // The face for `zeichen` in the family `familie` with the style of `attribut` (bold, italic; the
 // other bits do not matter). A tab and a carriage return are set as a blank, a line break (line
 // feed, U+2028, U+2029), U+009C and a soft hyphen (where no line breaks) show nothing, a lone

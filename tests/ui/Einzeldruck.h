@@ -43,6 +43,10 @@ inline void Zeichenweise_malen(const Zustand& z, int seite, QPainter& maler,
         schrift.setItalic((attribut & Attribut::Kursiv) != 0);
         schrift.setKerning(false);
         schrift.setStyleStrategy(QFont::NoFontMerging);
+        // Asked for the family itself first, as the program asks for its faces: Qt keeps the face
+        // it found first for a font for every script, and a font first asked for a Syriac letter
+        // would set everything in a Syriac face.
+        QRawFont::fromFont(schrift);
         const QFontMetricsF& typen = typenmasse[(attribut >> 3) & 3];
         const QString text(QChar(k == u'\t' || k == u'\r' ? u' ' : k));
         const QPointF ecke(gesetzt(x * pixel), gesetzt(-y * pixel));

@@ -133,6 +133,26 @@ class DruckseiteTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The first character set in the process one that no face has: Qt would set a Syriac letter
+    // in a Syriac face, whatever face a font names, and keep that face for the font's later
+    // letters. On paper it is the typewriter face's mark for a missing glyph, as on the screen,
+    // and the letter after it is set in the typewriter face.
+    void ersteFehlendeGlypheAusDerSchreibmaschinenschrift() {
+        Zustand z;
+        Seite_anlegen(z, 14, 3, 0);
+        z.XFeld.assign(2, XBuchstabe{});
+        z.BuchstabenFeld(z.Zeile_im_Feld(2, 0), 0) = {0x0862, 2 | Attribut::Markiert};
+        z.BuchstabenFeld(z.Zeile_im_Feld(2, 2), 1) = {u'a', 2};
+        const Druckflaeche f{200, 287, 120, 40, 600};
+        const std::vector<Malstueck> einzeln = Aufzeichnen(z, f, true);
+        const std::vector<Malstueck> laeufe = Aufzeichnen(z, f, false);
+        QCOMPARE(laeufe.size(), einzeln.size());
+        for (std::size_t i = 0; i < einzeln.size(); ++i) {
+            QVERIFY2(einzeln[i].gleich(laeufe[i]),
+                     qPrintable(Beschreibung(einzeln[i]) + " / " + Beschreibung(laeufe[i])));
+        }
+    }
+
     void jedeGlypheStehtWoSieStand() {
         const Seitenfall faelle[] = {
             {"A4 Standard", 60, 64, 1, 25, 0xFFFFFF, {200, 287, 118, 118, 1200}, 0},
