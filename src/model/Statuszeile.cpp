@@ -1,12 +1,20 @@
 #include "Statuszeile.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
+
 namespace {
 QString Zweistellig(int n) {
     return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// "<wort> <n> von <gesamt>", made in one piece: the field changes with nearly every keystroke.
 QString von(const char* wort, int n, int gesamt) {
-    return QStringLiteral("%1 %2 von %3").arg(QLatin1String(wort)).arg(n).arg(gesamt);
+    std::array<char, 64> text{};
+    const int laenge = std::snprintf(text.data(), text.size(), "%s %d von %d", wort, n, gesamt);
+    return QString::fromLatin1(text.data(),
+                               std::clamp(laenge, 0, static_cast<int>(text.size()) - 1));
 }
 }  // namespace
 

@@ -1,18 +1,19 @@
 #include "Dokumentdatei.h"
 
 #include <QFile>
+#include <bit>
+#include <cstring>
 #include <limits>
 #include <new>
 
 #include "Bytefolge.h"
+#include "Dokumentformat.h"
 #include "Seitenwerte.h"
 #include "model/Schrifttabelle.h"
 
+using namespace Dokumentformat;
+
 namespace {
-constexpr Seitenformat Format = Seitenformat::Dokument;
-constexpr int Kopf_Bytes = 12;
-constexpr int Zelle_Bytes = 4;
-constexpr int Ueberschlag_Bytes = 16;
 // Far beyond any document a person types (some 65 000 pages of A4), and still a size that is
 // read in a moment: a longer file is refused before anything is allocated for it.
 constexpr std::int64_t Dokument_Bytes_max = std::int64_t{1} << 30;
@@ -74,25 +75,18 @@ char16_t Zeichen_bei(const unsigned char* p) {
     return static_cast<char16_t>(p[0] | p[1] << 8);
 }
 
+// Least significant byte first: on a machine that keeps its numbers so, as they stand.
 std::int32_t Zahl_bei(const unsigned char* p) {
-    return static_cast<std::int32_t>(std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 |
-                                     std::uint32_t{p[2]} << 16 | std::uint32_t{p[3]} << 24);
+    std::uint32_t u = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(&u, p, sizeof u);
+    } else {
+        u = std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+            std::uint32_t{p[3]} << 24;
+    }
+    return static_cast<std::int32_t>(u);
 }
 
-void Zeichen_setzen(unsigned char* p, char16_t zeichen) {
-    p[0] = static_cast<unsigned char>(zeichen);
-    p[1] = static_cast<unsigned char>(zeichen >> 8);
-}
-
-// Least significant byte first, written one by one: a document's overstrike list writes three
-// numbers an entry, and a build that counts every branch (the fuzzers) pays for a loop per number.
-void Zahl_setzen(unsigned char* p, std::int32_t zahl) {
-    const auto u = static_cast<std::uint32_t>(zahl);
-    p[0] = static_cast<unsigned char>(u);
-    p[1] = static_cast<unsigned char>(u >> 8);
-    p[2] = static_cast<unsigned char>(u >> 16);
-    p[3] = static_cast<unsigned char>(u >> 24);
-}
 }  // namespace
 
 std::int64_t Dokument_Laenge(std::int64_t zeilen, std::int64_t spalten,
@@ -104,43 +98,6 @@ std::int64_t Dokument_Laenge(std::int64_t zeilen, std::int64_t spalten,
     if (spalten != 0 && zeilen > gross / 2 / Zelle_Bytes / spalten) return gross;
     return Kopf_Bytes + Zelle_Bytes * zeilen * spalten + Ueberschlag_Bytes * ueberschlaege +
            Seitenwerte_Bytes(Format);
-}
-
-QByteArray Dokument_Bytes(const Zustand& z) {
-    const TBuchstabenFeld& feld = z.BuchstabenFeld;
-    const int zeilen = feld.Zeilen();
-    const int spalten = feld.Spalten();
-    const auto ueberschlaege = static_cast<std::int32_t>(z.XFeld.size());
-
-    // Grid and list are the bulk of a file: written straight into the finished size.
-    QByteArray bytes(static_cast<qsizetype>(Dokument_Laenge(zeilen, spalten, ueberschlaege) -
-                                            Seitenwerte_Bytes(Format)),
-                     Qt::Uninitialized);
-    auto* p = reinterpret_cast<unsigned char*>(bytes.data());
-    Zahl_setzen(p, zeilen);
-    Zahl_setzen(p + 4, spalten);
-    Zahl_setzen(p + 8, ueberschlaege);
-    p += Kopf_Bytes;
-    for (int r = 0; r < zeilen; ++r) {
-        const TBuchstabe* zeile = feld.Zeile(r);
-        for (int c = 0; c < spalten; ++c, p += Zelle_Bytes) {
-            Zeichen_setzen(p, zeile[c].Zeichen);
-            p[2] = zeile[c].attribut;
-            p[3] = 0;
-        }
-    }
-    for (const XBuchstabe& x : z.XFeld) {
-        Zeichen_setzen(p, x.Zeichen);
-        p[2] = x.attribut;
-        p[3] = 0;
-        Zahl_setzen(p + 4, x.spalte);
-        Zahl_setzen(p + 8, x.Zeile);
-        Zahl_setzen(p + 12, x.seite);
-        p += Ueberschlag_Bytes;
-    }
-    Byteschreiber s(bytes);
-    Seitenwerte_schreiben(s, Seitenwerte_von(z), Format);
-    return bytes;
 }
 
 std::optional<QString> Dokument_uebernehmen(Zustand& z, QByteArrayView bytes) {
