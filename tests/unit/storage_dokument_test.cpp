@@ -5,6 +5,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 
 #include "Fixtures.h"
 #include "storage/logik/Dokumentdatei.h"
@@ -132,6 +133,8 @@ TEST_F(Dokumentordner, LadenGibtJedeZelleJedenUeberschlagUndAlle23WerteZurueck) 
     Schreibe(z, 129, 50, "Ende");
     z.XFeld.resize(7);
     z.XFeld[6] = {u'x', 3, 1, 2, 2};
+    // A free entry keeps its numbers, every byte of them.
+    z.XFeld[5] = {u' ', 0, -2, 0x01020304, std::numeric_limits<std::int32_t>::min()};
     Seitenangaben_setzen(z, werte);
     ASSERT_EQ(Speichern(z, Datei("a.qxt")), std::nullopt);
 
