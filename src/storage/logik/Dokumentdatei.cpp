@@ -131,18 +131,6 @@ std::optional<QString> Dokument_uebernehmen(Zustand& z, QByteArrayView bytes) {
     return std::nullopt;
 }
 
-Dateifehler Speichern(Zustand& z, const QString& datei) {
-    const std::uint8_t index = Get_Schriftindex(z.Schriftart);
-    const std::uint8_t bisher = z.Schriftindex;
-    z.Schriftindex = index;
-    const QByteArray bytes = Dokument_Bytes(z);
-    if (Dateifehler f = Datei_schreiben(datei, bytes)) {
-        z.Schriftindex = bisher;
-        return f;
-    }
-    return std::nullopt;
-}
-
 Dateifehler Laden(Zustand& z, const QString& datei) {
     QFile f;
     if (Dateifehler fehler = Datei_oeffnen(datei, f)) return fehler;

@@ -7,6 +7,7 @@
 
 #include "Bytefolge.h"
 #include "Dokumentformat.h"
+#include "model/Schrifttabelle.h"
 
 using namespace Dokumentformat;
 
@@ -66,4 +67,16 @@ QByteArray Dokument_Bytes(const Zustand& z) {
     Byteschreiber s(bytes);
     Seitenwerte_schreiben(s, Seitenwerte_von(z), Format);
     return bytes;
+}
+
+Dateifehler Speichern(Zustand& z, const QString& datei) {
+    const std::uint8_t index = Get_Schriftindex(z.Schriftart);
+    const std::uint8_t bisher = z.Schriftindex;
+    z.Schriftindex = index;
+    const QByteArray bytes = Dokument_Bytes(z);
+    if (Dateifehler f = Datei_schreiben(datei, bytes)) {
+        z.Schriftindex = bisher;
+        return f;
+    }
+    return std::nullopt;
 }
