@@ -190,8 +190,8 @@ void Seite(Zustand& z, Rueckmeldung& r, const Schritt& s) {
     }
 }
 
-// Not watched by AddressSanitizer: it reads the page block the grid gives it, as the comparison
-// below does, after every step of the fuzzer; unwatched, the count is a plain vector loop.
+// Built without the sanitizers' checks: it only reads the page block the grid gives it, after
+// every step of the fuzzer, and unchecked the count is a plain vector loop.
 __attribute__((no_sanitize("address", "undefined"))) int Belegte_Zellen_der_Seite(
     const Zustand& z) {
     // A page's rows are one block of the grid.
