@@ -19,6 +19,13 @@ qreal Verhaeltnis(const benchmark::State& state) {
     return static_cast<qreal>(state.range(0)) / 100.0;
 }
 
+// The pixel ratios 1 and 2 (in hundredths), each without and with "Schriftbild wie auf Papier".
+void Verhaeltnisse_mit_und_ohne_Schriftbild(benchmark::internal::Benchmark* b) {
+    for (int verhaeltnis : {100, 200}) {
+        for (int schriftbild : {0, 1}) b->Args({verhaeltnis, schriftbild});
+    }
+}
+
 // The largest page laid out for the panel and drawn once.
 struct Gemaltes_Blatt {
     Zustand z;
@@ -51,10 +58,7 @@ void BM_Zelle_zeichnen(benchmark::State& state) {
     state.SetLabel(Etikett(b.dpr, schriftbild));
 }
 BENCHMARK(BM_Zelle_zeichnen)
-    ->Args({100, 0})
-    ->Args({100, 1})
-    ->Args({200, 0})
-    ->Args({200, 1})
+    ->Apply(Verhaeltnisse_mit_und_ohne_Schriftbild)
     ->Unit(benchmark::kMicrosecond);
 
 // One cell of line 61 struck anew (its character alternating) through the stroke's own redraw,
@@ -100,10 +104,7 @@ void BM_Blatt_voll_zeichnen(benchmark::State& state) {
     state.SetLabel(Etikett(b.dpr, schriftbild));
 }
 BENCHMARK(BM_Blatt_voll_zeichnen)
-    ->Args({100, 0})
-    ->Args({100, 1})
-    ->Args({200, 0})
-    ->Args({200, 1})
+    ->Apply(Verhaeltnisse_mit_und_ohne_Schriftbild)
     ->Unit(benchmark::kMillisecond);
 
 // The delayed redraw after a change of layout, as the user sees it once the size has settled:
